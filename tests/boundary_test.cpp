@@ -120,29 +120,45 @@ int main(int argc, char** argv) {
     return 1;
   }
   CommandPluginBase& plugin = *library->function<GetPluginFn>("getPlugin")(0);
-  plugin.initialize();  // 11 commands in 16 slots
+  // The command list grows by 16 slots at a time. After the first initialize
+  // it holds created commands in capacity slots; further calls fill the slots
+  // left, and the append after that needs a buffer of capacity + 16 slots.
+  constexpr int kGrowStep = 16;
+  plugin.initialize();
+  const int created = plugin.getNumCommands();
+  const int capacity = (created + kGrowStep - 1) / kGrowStep * kGrowStep;
   {
     ModuleMallocHook hook("TavixStringCmds.hll");
     expect(hook.installed(), "the module's malloc and realloc imports are found");
-    hook.failNextRequestOf(32 * sizeof(Command*));  // the 17th append grows the list to 32
+    hook.failNextRequestOf(static_cast<size_t>(capacity + kGrowStep) * sizeof(Command*));
     bool destroyed = false;
     const char* caught = nullptr;
-    try {
+    for (int round = 0; caught == nullptr && round <= capacity / created; ++round) {
       try {
-        Witness witness{destroyed};
-        plugin.initialize();
-      } catch (const char*) {
-        throw;  // the host rethrows what the module threw
+        try {
+          Witness witness{destroyed};
+          plugin.initialize();
+        } catch (const char*) {
+          throw;  // the host rethrows what the module threw
+        }
+      } catch (const char* message) {
+        caught = message;
       }
-    } catch (const char* message) {
-      caught = message;
     }
     expect(
         caught != nullptr && strcmp(caught, "E1224: Out of memory in TSimpleArray::addSpace") == 0,
         "E1224 from the module is caught as const char*, and rethrown by the host");
     expect(destroyed, "the host's destructors run as E1224 leaves its frames");
-    expect(plugin.getNumCommands() == 16 && strcmp(plugin.getCommand(15)->getName(), "strMid") == 0,
-           "the list keeps the 16 commands it held, in order");
+    bool inOrder = plugin.getNumCommands() == capacity;
+    for (int i = created; inOrder && i < capacity; ++i) {
+      inOrder =
+          strcmp(plugin.getCommand(i)->getName(), plugin.getCommand(i % created)->getName()) == 0;
+    }
+    printf("   (%d commands registered; the list keeps %d of %d slots)\n", created,
+           plugin.getNumCommands(), capacity);
+    expect(inOrder,
+           "after the failed growth the list keeps every slot it had filled: the registered "
+           "commands over and over, in the order the first initialize gave them");
 
     // strTokArray's first token grows its array of 8 strings in the module.
     hook.failNextRequestOf(8 * sizeof(HString));

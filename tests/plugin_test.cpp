@@ -84,19 +84,22 @@ TEST_F(PluginTest, ExportsAnswerAndEachGetPluginMakesANewEmptyObject) {
   second->deleteThis();
 }
 
-// The order of the first eleven is in the console's listing.
-TEST_F(PluginTest, EachInitializeAppendsElevenMoreInTheSameOrder) {
+// The order of the first batch is in the console's listing.
+TEST_F(PluginTest, EachInitializeAppendsTheSameCommandsAgainInOrder) {
   std::vector<Command*> commands;
   CommandPluginBase* plugin = initialised(commands);
+  const int created = plugin->getNumCommands();
+  ASSERT_GT(created, 0);
   EXPECT_TRUE(plugin->initialize());
-  ASSERT_EQ(plugin->getNumCommands(), 22);
-  for (int i = 0; i < 11; ++i) {
+  ASSERT_EQ(plugin->getNumCommands(), 2 * created);
+  for (int i = 0; i < created; ++i) {
     EXPECT_EQ(plugin->getCommand(i), commands[static_cast<size_t>(i)]);
-    EXPECT_STREQ(plugin->getCommand(i + 11)->getName(),
+    EXPECT_STREQ(plugin->getCommand(i + created)->getName(),
                  commands[static_cast<size_t>(i)]->getName());
-    commands.push_back(plugin->getCommand(i + 11));
+    commands.push_back(plugin->getCommand(i + created));
   }
-  EXPECT_EQ(plugin->getCommand(22), nullptr);
+  EXPECT_EQ(plugin->getCommand(2 * created), nullptr);
+  EXPECT_EQ(plugin->getCommand(-1), nullptr);
   plugin->deleteThis();
   for (Command* c : commands) c->deleteThis();
 }

@@ -8,20 +8,14 @@ source "$(dirname "$0")/abi_probe.sh"
 # The probe makes the compiler lay out the virtual table of every class a host
 # calls through, by calling one virtual operation through a pointer of each.
 probe='
-#include "commands/compare_search.h"
 #include "commands/hstring_array.h"
-#include "commands/substring.h"
-#include "commands/test_print.h"
-#include "commands/token.h"
-#include "commands/token_array.h"
+#include "plugin/command_list.h"
 #include "plugin/string_commands_plugin.h"
 template <class T> void layOut(T* object) { object->getRuntimeClass(); }
-template <class... Commands> void create() { Command* made[] = {new Commands()...}; (void)made; }
 void layOutAll(HObject* a, Command* b, HomCorePluginBase* c, CommandPluginBase* d,
                TavixStringCommandsPlugin* e, HStringArray* q, Variable* r) {
   layOut(a), layOut(b), layOut(c), layOut(d);
-  create<StrCompareCmd, StrFindCmd, StrLeftCmd, StrLengthCmd, StrMidCmd, StrReplaceCmd,
-         StrRightCmd, StrReverseFindCmd, StrTokCmd, StrTokArrayCmd, TestPrintCmd>();
+  for (Command* (*create)() : ModuleCommands::kCreate) create();  // every command the module lists
   e->initialize();  // the plug-in overrides no getRuntimeClass
   delete q;         // the string array overrides only its destructor
   r->getType();
@@ -39,11 +33,18 @@ actual=$(printf '%s\n' "$dump" | awk '
     sub(/^\*/, "", name)
     print cls, slot, name (entry ~ /\[pure\]/ ? " pure" : "")
   }' | sort -u -k1,1 -k2,2n)
-expected=$(sed -e '/^#/d' -e '/^$/d' "$here/slot_table.txt" | sort -u -k1,1 -k2,2n)
+# The command classes are those whose table CommandFrame<Self> lays out; the
+# table's COMMAND rows hold for each of them.
+commands=$(grep -o "in 'CommandFrame' in '[A-Za-z]*'" <<<"$dump" | cut -d"'" -f4 | sort -u)
+rows=$(sed -e '/^#/d' -e '/^$/d' "$here/slot_table.txt")
+expected=$({
+  grep -v '^COMMAND ' <<<"$rows"
+  for command in $commands; do grep '^COMMAND ' <<<"$rows" | sed "s/COMMAND/$command/g"; done
+} | sort -u -k1,1 -k2,2n)
 
 if ! differences=$(diff <(printf '%s\n' "$expected") <(printf '%s\n' "$actual")); then
   echo "slot audit failed (< expected, > built):"
   printf '%s\n' "$differences" | grep '^[<>]'
   exit 1
 fi
-echo "slot audit passed: $(printf '%s\n' "$actual" | wc -l) slots in $(printf '%s\n' "$actual" | cut -d' ' -f1 | sort -u | wc -l) classes"
+echo "slot audit passed: $(printf '%s\n' "$actual" | wc -l) slots in $(printf '%s\n' "$actual" | cut -d' ' -f1 | sort -u | wc -l) classes, $(wc -w <<<"$commands") of them commands"

@@ -11,7 +11,7 @@
 #include "tarray.h"
 
 // Space, tab, line feed and carriage return.
-constexpr const char* kDefaultDelimiters = " \t\n\r";
+constexpr char kDefaultDelimiters[] = " \t\n\r";
 
 // The options of strTok and strTokArray, each with its declared-option index.
 enum TokenOption { kDelimsOption, kMatchAllOption };
@@ -24,7 +24,7 @@ static_assert(optionsInOrder(kTokenOptions), "each option's index is its place")
 // default, which stay put for the whole run.
 struct TokenOptions {
   const char* delims = kDefaultDelimiters;
-  int delimsLength = 4;
+  int delimsLength = sizeof(kDefaultDelimiters) - 1;
   bool matchAll = false;
 };
 

@@ -1,26 +1,11 @@
 #include "string_commands_plugin.h"
 
-#include "commands/compare_search.h"
-#include "commands/substring.h"
-#include "commands/test_print.h"
-#include "commands/token.h"
-#include "commands/token_array.h"
+#include "command_list.h"
 
 namespace {
 
 constexpr int kCommandListGrowStep = 16;
 constexpr const char* kMakerName = "Orlem";
-
-template <class CommandClass>
-Command* create() {
-  return new CommandClass();
-}
-
-// Every command of the module, in the order the host lists them.
-Command* (*const kCommands[])() = {
-    create<StrCompareCmd>, create<StrFindCmd>,     create<StrLeftCmd>,  create<StrLengthCmd>,
-    create<StrMidCmd>,     create<StrReplaceCmd>,  create<StrRightCmd>, create<StrReverseFindCmd>,
-    create<StrTokCmd>,     create<StrTokArrayCmd>, create<TestPrintCmd>};
 
 }  // namespace
 
@@ -65,7 +50,7 @@ HString TavixStringCommandsPlugin::getReleaseString() {
 }
 
 bool TavixStringCommandsPlugin::initialize() {
-  for (Command* (*const create)() : kCommands) {
+  for (Command* (*const create)() : ModuleCommands::kCreate) {
     Command* command = create();
     try {
       m_commands.add(command);
