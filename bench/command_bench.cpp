@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "buffered_writer.h"
 #include "console.h"
 #include "default_session.h"
 #include "log_sink.h"
@@ -281,11 +282,17 @@ constexpr int kConsoleTokens = 200000;
 void BM_console_strTokArray(benchmark::State& state) {
   const std::string line = "strTokArray -delims \",\" \"" + tokens(kConsoleTokens, ",") + "\"";
   FILE* sink = std::fopen("/dev/null", "wb");
-  OutputStream out(sink);
-  OutputStream err(sink);
-  Console console(module(), ConsoleMode::Plain, out, err, "bench");
-  for (auto _ : state) console.runLine(1, line.data(), line.size());
-  out.flush();
+  {
+    BufferedWriter out(sink);
+    BufferedWriter err(sink);
+    const Owned<Renderer> renderer = plainRenderer(out, err, Palette());
+    Console console(module(), *renderer, out, err);
+    ByteBuffer read;
+    for (auto _ : state) {
+      read.append(line.data(), line.size());  // the line as the console reads it
+      console.runLine(1, read);
+    }
+  }
   std::fclose(sink);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * line.size()));
 }

@@ -46,3 +46,20 @@ void ByteBuffer::release() {
   m_size = 0;
   m_capacity = 0;
 }
+
+void ByteBuffer::truncate(size_t count) {
+  if (count >= m_size) return;
+  m_size = count;
+  m_data[m_size] = '\0';
+}
+
+void ByteBuffer::moveTo(ByteBuffer& other) {
+  if (&other == this) return;
+  other.release();
+  other.m_data = m_data;
+  other.m_size = m_size;
+  other.m_capacity = m_capacity;
+  m_data = nullptr;
+  m_size = 0;
+  m_capacity = 0;
+}

@@ -1,6 +1,6 @@
 // A growable run of bytes, for what the host string cannot hold or should not
 // be rebuilt for: a line as read (it may carry a NUL byte until the line
-// parser refuses it) and a word while its escapes are decoded.
+// parser refuses it), a file being rewritten, a report being put together.
 #pragma once
 
 #include <stddef.h>
@@ -21,6 +21,10 @@ class ByteBuffer {
   void append(char c) { append(&c, 1); }
   // Drops the first count bytes (all of them when count >= size()).
   void dropFront(size_t count);
+  // Keeps the first count bytes (all of them when count >= size()).
+  void truncate(size_t count);
+  // Gives this buffer's bytes and memory to other, leaving this one empty.
+  void moveTo(ByteBuffer& other);
   // Forgets the bytes and keeps the memory for reuse.
   void clear();
   // Forgets the bytes and returns the memory.

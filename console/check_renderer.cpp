@@ -1,72 +1,83 @@
-#include "renderer.h"
+#include "check_renderer.h"
 
-#include "log_sink.h"
+#include "byte_buffer.h"
+#include "comparing_output.h"
+#include "memory_output.h"
+#include "outcome_text.h"
 #include "text_escape.h"
-#include "value_text.h"
 
-namespace {
-
-// A line's outcome on one line, as a script case writes it after "# =>":
-// the messages logged, the console's own reason when it refused or cut the
-// line short, the result, and "failed" when execute returned false; strings
-// quoted in ASCII. "nothing" when there is none of these.
-void describe(OutputStream& out, const Outcome& outcome) {
-  const char* separator = "";
-  for (int i = 0; i < outcome.log.count(); ++i) {
-    out << separator << logLevelName(outcome.log[i].level) << ' ';
-    writeText(out, outcome.log[i].message, Escaping::ScriptAscii);
-    separator = " ";
-  }
-  if (outcome.stopped()) {
-    out << separator << (outcome.ran || outcome.outOfMemory ? "aborted " : "refused ");
-    writeText(out, outcome.reason(), Escaping::ScriptAscii);
-    separator = " ";
-  }
-  if (outcome.result.getType() != Variable::TypeNone) {
-    out << separator;
-    writeValue(out, outcome.result, Escaping::ScriptAscii);
-    separator = " ";
-  }
-  if (outcome.ran && !outcome.ok && !outcome.stopped()) {
-    out << separator << "failed";
-    separator = " ";
-  }
-  if (*separator == '\0') out << "nothing";
+void CheckRenderer::beginSource(const char* name, bool isFile) {
+  Renderer::beginSource(name, isFile);
+  m_casesRun = 0;
+  m_casesDiffering = 0;
+  m_leftAlone = 0;
+  m_edits.removeAll();
+  for (int i = 0; i < m_reports.count(); ++i) m_reports[i]->beginFile(name);
 }
 
-}  // namespace
-
-bool CheckRenderer::show(int lineNumber, const char* text, const ScriptLine& line,
-                         const Outcome& outcome) {
+bool CheckRenderer::show(const ShownLine& line, const LineOutcome& outcome) {
   ++m_casesRun;
+  const ScriptLine& parsed = line.parsed;
   // The outcome is compared as it is described, without being held.
-  OutputStream comparison(line.note, line.noteLength);
-  describe(comparison, outcome);
-  if (line.noted && comparison.matches()) return true;
-  ++m_casesDiffering;
-  writeText(m_out, m_source, Escaping::Message);
-  m_out << ':' << lineNumber << ": ";
-  writeText(m_out, text, line.caseLength, Escaping::Message);
-  m_out << "\n  expected: ";
-  if (line.noted) {
-    writeText(m_out, line.note, line.noteLength, Escaping::Message);
-  } else {
-    m_out << "(no \"# =>\" note)";
+  ComparingOutput comparison(parsed.note, parsed.noteLength);
+  describeOutcome(comparison, outcome);
+  const bool passed = parsed.noted && comparison.matches();
+  for (int i = 0; i < m_reports.count(); ++i) {
+    m_reports[i]->addCase(ReportedCase{line.number, line.text, parsed.caseLength, passed,
+                                       parsed.noted ? parsed.note : nullptr, parsed.noteLength,
+                                       outcome});
   }
-  m_out << "\n  actual:   ";
-  describe(m_out, outcome);
-  m_out << '\n';
+  if (passed) return true;
+  ++m_casesDiffering;
+  report(line, outcome, comparison.firstDifference());
   return false;
 }
 
-void CheckRenderer::summarize(bool inputReadInFull) {
+void CheckRenderer::report(const ShownLine& line, const LineOutcome& outcome, size_t difference) {
+  const ScriptLine& parsed = line.parsed;
+  m_out << m_colours.location;
   writeText(m_out, m_source, Escaping::Message);
-  if (!inputReadInFull) {
-    m_out << ": reading stopped after " << m_casesRun << " cases, " << m_casesDiffering
-          << " of them differing\n";
-  } else if (m_casesDiffering == 0) {
-    m_out << ": " << m_casesRun << " cases as expected\n";
+  m_out << ':' << line.number << ':' << m_colours.reset << ' ';
+  writeText(m_out, line.text, parsed.caseLength, Escaping::Message);
+  m_out << "\n  expected: " << m_colours.expected;
+  if (parsed.noted) {
+    writeText(m_out, parsed.note, parsed.noteLength, Escaping::Message);
   } else {
-    m_out << ": " << m_casesDiffering << " of " << m_casesRun << " cases differ\n";
+    m_out << "(no \"# =>\" note)";
   }
+  m_out << m_colours.reset << "\n  actual:   " << m_colours.actual;
+  describeOutcome(m_out, outcome);
+  m_out << m_colours.reset << '\n';
+  if (parsed.noted) {
+    // Up to the first difference both lines are the same printable ASCII, so
+    // the caret stands under that byte in each.
+    m_out << "            ";
+    for (size_t i = 0; i < difference; ++i) m_out << ' ';
+    m_out << m_colours.caret << '^' << m_colours.reset << '\n';
+  }
+  if (!m_update) return;
+  if (!parsed.noted || outcome.status == LineStatus::Unreadable) {
+    ++m_leftAlone;
+    m_out << "  left as it is: "
+          << (parsed.noted ? "the line's own syntax is refused" : "it has no \"# =>\" note")
+          << '\n';
+    return;
+  }
+  NoteEdit edit;
+  edit.length = parsed.noteLength;
+  edit.offset =
+      line.fileOffset +
+      (parsed.noteLength == 0 ? parsed.arrowEnd : static_cast<size_t>(parsed.note - line.text));
+  ByteBuffer described;
+  {
+    MemoryOutput out(described);
+    describeOutcome(out, outcome);
+  }
+  edit.text = described.data();
+  m_edits.add(static_cast<NoteEdit&&>(edit));
+  m_out << "  note updated\n";
+}
+
+void CheckRenderer::endSource(const char* failure) {
+  for (int i = 0; i < m_reports.count(); ++i) m_reports[i]->endFile(failure);
 }

@@ -1,30 +1,65 @@
 #include "console.h"
 
+#include "console_commands.h"
+#include "markdown_blocks.h"
 #include "out_of_memory.h"
+#include "run_line.h"
+#include "script_line.h"
 
-Console::Console(PluginSession& session, ConsoleMode mode, OutputStream& out, OutputStream& err,
-                 const char* source)
-    : m_session(session),
-      m_plain(out, err),
-      m_json(out),
-      m_check(out, err, source),
-      m_renderer(mode == ConsoleMode::Json    ? static_cast<Renderer&>(m_json)
-                 : mode == ConsoleMode::Check ? static_cast<Renderer&>(m_check)
-                                              : static_cast<Renderer&>(m_plain)) {}
-
-bool Console::runLine(int lineNumber, const char* line, size_t length) {
-  ScriptLine read;
-  Outcome outcome;
-  try {
-    readScriptLine(line, length, m_renderer.readsCases(), read);
-    if (read.isEmpty()) return true;
-    runScriptLine(m_session, read, outcome);
-  } catch (const OutOfMemory&) {  // reading the line: the case, note and copies stand as read
-    outcome.outOfMemory = true;
+bool Console::run(LineSource& source, const char* name, bool isFile, bool markdown) {
+  bool allPassed = true;
+  ByteBuffer line;
+  MarkdownBlocks blocks;
+  m_renderer.beginSource(name, isFile);
+  for (int number = 1;; ++number) {
+    if (source.isInteractive()) {
+      m_out.flush();
+      m_err.flush();
+    }
+    if (!source.next(line)) break;
+    size_t start = 0;
+    if (markdown) {
+      const long scriptStart = blocks.scriptStart(line.data(), line.size());
+      if (scriptStart < 0) continue;
+      start = static_cast<size_t>(scriptStart);
+    }
+    if (m_consoleCommands && isConsoleCommand(line.data() + start, line.size() - start)) {
+      const ConsoleCommandResult result =
+          runConsoleCommand(line.data() + start, line.size() - start, m_session, m_out, m_err);
+      if (result == ConsoleCommandResult::Quit) break;
+      if (result == ConsoleCommandResult::Unknown) allPassed = false;
+      continue;
+    }
+    allPassed =
+        runLine(number, line, start, source.lineStart() + start, source.lineProblem()) && allPassed;
+    if (m_out.failure() != nullptr) break;
   }
-  return m_renderer.show(lineNumber, line, read, outcome);
+  m_renderer.endSource(source.failure());
+  return allPassed;
 }
 
-void Console::summarize(bool inputReadInFull) {
-  if (&m_renderer == &m_check) m_check.summarize(inputReadInFull);
+bool Console::runLine(int number, ByteBuffer& line, size_t start, size_t fileOffset,
+                      const char* problem) {
+  ScriptLine parsed;
+  LineOutcome outcome;
+  const char* text = line.data() + start;
+  try {
+    readScriptLine(text, line.size() - start, m_renderer.readsCases(), parsed);
+    if (problem != nullptr) {
+      refuseUnreadable(problem, outcome);
+    } else if (parsed.isEmpty()) {
+      return true;
+    } else {
+      if (!m_renderer.readsCases()) {
+        // The words hold what the command needs; the line's bytes can go
+        // before it runs, so that a long line is held once, not twice.
+        line.release();
+        text = nullptr;
+      }
+      runScriptLine(m_session, parsed, outcome);
+    }
+  } catch (const OutOfMemory&) {  // reading the line: the case, note and copies stand as read
+    outcome.status = LineStatus::NoMemory;
+  }
+  return m_renderer.show(ShownLine{number, text, parsed, fileOffset}, outcome);
 }

@@ -1,41 +1,45 @@
-// Runs script lines against the commands of a loaded module and shows the
-// outcome, as text for a person, as one JSON object per line, or checked
-// against the expected outcome written beside each line.
+// Runs script lines against the commands of a loaded module and shows what
+// each did through a renderer. Lines come from a source; from Markdown only
+// the lines of its tavix blocks run. In plain mode, a line that begins with a
+// dot is a console command (.help, .quit) rather than a script line.
 #pragma once
 
 #include <stddef.h>
 
-#include "output_stream.h"
+#include "buffered_writer.h"
+#include "byte_buffer.h"
+#include "line_source.h"
 #include "plugin_session.h"
 #include "renderer.h"
 
-enum class ConsoleMode { Plain, Json, Check };
-
 class Console {
  public:
-  // Results go to out, messages to err; source names where the lines come
-  // from, in check reports.
-  Console(PluginSession& session, ConsoleMode mode, OutputStream& out, OutputStream& err,
-          const char* source);
+  // Results and listings go to out, messages to err.
+  Console(PluginSession& session, Renderer& renderer, BufferedWriter& out, BufferedWriter& err)
+      : m_session(session), m_renderer(renderer), m_out(out), m_err(err) {}
   Console(const Console&) = delete;
   Console& operator=(const Console&) = delete;
 
-  // Runs one line of length bytes (blank and comment lines are skipped and
-  // count as run). Returns false when the line was refused, execute returned
-  // false or memory ran out; in check mode, when its outcome differs from
-  // the one written beside it.
-  bool runLine(int lineNumber, const char* line, size_t length);
+  // Takes lines that begin with a dot as console commands.
+  void takeConsoleCommands() { m_consoleCommands = true; }
 
-  // The plug-in's identity and every command's registration.
-  void list() { m_renderer.list(m_session); }
+  // Runs every line of source, which name names (a file's messages begin
+  // with "NAME:LINE:"), read as Markdown when markdown is set. Stops early
+  // when standard output fails or at .quit. Returns whether every line passed.
+  bool run(LineSource& source, const char* name, bool isFile, bool markdown);
 
-  // Check mode's summary at the end of the input; nothing in other modes.
-  void summarize(bool inputReadInFull);
+  // Runs one line, the bytes of line from start on, and shows it. problem,
+  // when given, says why the line cannot run. Returns false when the line
+  // was refused, failed or ran out of memory; in check mode, when its
+  // outcome differs from its note. Outside check mode the line's bytes are
+  // let go before its command runs.
+  bool runLine(int number, ByteBuffer& line, size_t start = 0, size_t fileOffset = 0,
+               const char* problem = nullptr);
 
  private:
   PluginSession& m_session;
-  PlainRenderer m_plain;
-  JsonRenderer m_json;
-  CheckRenderer m_check;
   Renderer& m_renderer;
+  BufferedWriter& m_out;
+  BufferedWriter& m_err;
+  bool m_consoleCommands = false;
 };

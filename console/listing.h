@@ -1,9 +1,11 @@
-// What the listing shows of a plug-in and its commands, for the renderers
-// that write it.
+// The plug-in's identity and every command's registration, as --list shows
+// them: as text for a person, or as one JSON object.
 #pragma once
 
 #include "hstring.h"
 #include "plugin_base.h"
+#include "plugin_session.h"
+#include "text_output.h"
 #include "variable.h"
 
 // The plug-in's identity strings, each by its key, in the order shown.
@@ -23,7 +25,5 @@ inline constexpr IdentityField kIdentityFields[] = {
 // "integer", "string", "array of strings" or "none".
 const char* typeName(Variable::VarType type);
 
-// "true" or "false".
-inline const char* boolText(bool value) {
-  return value ? "true" : "false";
-}
+void writePlainListing(TextOutput& out, PluginSession& session);
+void writeJsonListing(TextOutput& out, PluginSession& session);

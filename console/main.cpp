@@ -7,191 +7,174 @@
 #if defined(_WIN32)
 #include <fcntl.h>
 #include <io.h>
-#include <windows.h>
 #else
 #include <signal.h>
-#include <unistd.h>
 #endif
 
-#include "byte_buffer.h"
+#include "argument_lines.h"
+#include "buffered_writer.h"
+#include "case_report.h"
+#include "check_run.h"
+#include "colour.h"
+#include "command_line.h"
 #include "console.h"
-#include "line_reader.h"
+#include "console_error.h"
+#include "file_lines.h"
+#include "junit_report.h"
+#include "listing.h"
+#include "markdown_blocks.h"
 #include "memory_reserve.h"
 #include "out_of_memory.h"
-#include "output_stream.h"
 #include "owned.h"
 #include "plugin_session.h"
-#include "script_blocks.h"
+#include "prompt.h"
 #include "system_files.h"
+#include "tap_report.h"
 #include "text_escape.h"
 
 namespace {
 
-constexpr int kAllRan = 0;
-constexpr int kSomeFailed = 1;
-constexpr int kUsageOrLoadError = 2;
+const char kModuleFileName[] = "TavixStringCmds.hll";
 
-const char kUsage[] =
-    "usage: tavix-host [--module PATH] [--json | --check] [--list] [-e LINE]... [SCRIPT]\n"
-    "  Runs script lines from SCRIPT, from each -e LINE, or from standard input; from\n"
-    "  a SCRIPT named *.md, the lines of its ```tavix blocks.\n"
-    "  --module PATH  the module to load (default: TavixStringCmds.hll beside tavix-host,\n"
-    "                 or in ../lib)\n"
-    "  --json         one JSON object per executed line\n"
-    "  --check        compare each line's outcome with the \"# => outcome\" beside it\n"
-    "  --list         show the plug-in and its commands\n";
-
-struct Options {
-  const char* modulePath = nullptr;
-  ConsoleMode mode = ConsoleMode::Plain;
-  bool list = false;
-  // The -e lines stay where the command line holds them: each follows an "-e"
-  // among the arguments, so that however many there are, none is copied.
-  int argc = 0;
-  char** argv = nullptr;
-  int lineCount = 0;
-  const char* script = nullptr;
-};
-
-bool standardInputIsTerminal() {
-#if defined(_WIN32)
-  DWORD mode = 0;  // only a console has a console mode; files and pipes do not
-  return GetConsoleMode(GetStdHandle(STD_INPUT_HANDLE), &mode) != 0;
-#else
-  return isatty(0) != 0;
-#endif
-}
-
-// Writes "tavix-host: " and the message on standard error, with the bytes
-// that do not print made visible; returns the exit status of a failed start.
-int fail(const char* message, const char* detail = "", const char* usage = "") {
-  OutputStream err(stderr);
-  err << "tavix-host: ";
-  writeText(err, message, Escaping::Message);
-  writeText(err, detail, Escaping::Message);
-  err << '\n' << usage;
-  return kUsageOrLoadError;
-}
-
-int usageError(const char* message, const char* detail = "") {
-  return fail(message, detail, kUsage);
-}
-
-// "cannot read NAME: reason" and the like.
-int failure(const char* what, const char* name, const char* reason) {
-  OutputStream err(stderr);
-  err << "tavix-host: " << what << ' ';
-  writeText(err, name, Escaping::Message);
-  err << ": ";
-  writeText(err, reason, Escaping::Message);
-  err << '\n';
-  return kUsageOrLoadError;
-}
-
-// Parses the command line; returns -1 when the run goes on, else the exit status.
-int parseOptions(int argc, char** argv, Options& options) {
-  for (int i = 1; i < argc; ++i) {
-    const char* arg = argv[i];
-    if (strcmp(arg, "--help") == 0 || strcmp(arg, "-h") == 0) {
-      fputs(kUsage, stdout);
-      return fflush(stdout) == 0 ? kAllRan : kUsageOrLoadError;
-    } else if (strcmp(arg, "--json") == 0 || strcmp(arg, "--check") == 0) {
-      if (options.mode != ConsoleMode::Plain) return usageError("give one of --json and --check");
-      options.mode = strcmp(arg, "--json") == 0 ? ConsoleMode::Json : ConsoleMode::Check;
-    } else if (strcmp(arg, "--list") == 0) {
-      options.list = true;
-    } else if (strcmp(arg, "--module") == 0 || strcmp(arg, "-e") == 0) {
-      if (i + 1 == argc) return usageError(arg, " needs a value");
-      if (arg[1] == 'e') {
-        ++options.lineCount;
-        ++i;
-      } else if (options.modulePath == nullptr) {
-        options.modulePath = argv[++i];
-      } else {
-        return usageError("give one --module");
-      }
-    } else if (arg[0] == '-' && arg[1] != '\0') {
-      return usageError("unknown option ", arg);
-    } else if (options.script == nullptr) {
-      options.script = arg;
-    } else {
-      return usageError("more than one script given");
-    }
-  }
-  options.argc = argc;
-  options.argv = argv;
-  if (options.script != nullptr && options.lineCount > 0) {
-    return usageError("give either -e lines or a script, not both");
-  }
-  return -1;
-}
-
-// Runs every line of reader, or, from Markdown, the lines of its tavix blocks;
-// the prompt is shown before each line when given. Stops early when standard
-// output fails.
-bool runLines(Console& console, LineReader& reader, OutputStream& out, const char* prompt,
-              bool markdown) {
-  bool allOk = true;
-  ByteBuffer line;
-  ScriptBlocks blocks;
-  for (int lineNumber = 1;; ++lineNumber) {
-    if (prompt != nullptr) {
-      out << prompt;
-      out.flush();
-    }
-    if (!reader.next(line)) break;
-    if (markdown && !blocks.holdsScript(line.data(), line.size())) continue;
-    allOk = console.runLine(lineNumber, line.data(), line.size()) && allOk;
-    if (out.failure() != nullptr) break;
-  }
-  if (prompt != nullptr) out << '\n';
-  return allOk;
-}
-
-int run(const Options& options) {
-  const bool fromScript = options.script != nullptr && strcmp(options.script, "-") != 0;
-  OwnedFile scriptFile;
-  if (fromScript) {
-    scriptFile = OwnedFile(openForReading(options.script));
-    if (!scriptFile) return failure("cannot read", options.script, strerror(errno));
-  }
-  const char* source = options.lineCount > 0 ? "-e"
-                       : fromScript          ? options.script
-                                             : "standard input";
-
+// The module named with --module, or the one found beside the console;
+// empty with the reason said on err when it cannot be loaded.
+Owned<PluginSession> openModule(const ConsoleOptions& options, BufferedWriter& err,
+                                HString& modulePath) {
   HString error;
-  const HString modulePath =
-      options.modulePath != nullptr ? HString(options.modulePath) : defaultModulePath();
-  const Owned<PluginSession> session = PluginSession::open(modulePath, error);
-  if (!session) return fail(error);
-
-  OutputStream out(stdout);
-  OutputStream err(stderr);
-  Console console(*session, options.mode, out, err, source);
-  LineReader reader(fromScript ? fileno(scriptFile.get()) : 0);
-  bool allOk = true;
-  if (options.list) console.list();
-  if (options.list && options.lineCount == 0 && options.script == nullptr) {
-    // --list alone lists and ends.
-  } else if (options.lineCount > 0) {
-    for (int i = 1, lineNumber = 1; i < options.argc && out.failure() == nullptr; ++i) {
-      if (strcmp(options.argv[i], "--module") == 0) {
-        ++i;  // its value is no line, even if it reads "-e"
-      } else if (i + 1 < options.argc && strcmp(options.argv[i], "-e") == 0) {
-        const char* line = options.argv[++i];
-        allOk = console.runLine(lineNumber++, line, strlen(line)) && allOk;
-      }
-    }
+  if (options.modulePath != nullptr) {
+    modulePath = options.modulePath;
   } else {
-    const bool interactive = !fromScript && standardInputIsTerminal();
-    allOk = runLines(console, reader, out, interactive ? "tavix> " : nullptr,
-                     fromScript && isMarkdownName(options.script));
+    HString searched;
+    modulePath = findDefaultModule(searched);
+    if (modulePath.IsEmpty()) {
+      HString what;
+      what.Format("cannot find %s in %s; give --module PATH", kModuleFileName, searched.GetStr());
+      reportError(err, what);
+      return Owned<PluginSession>();
+    }
   }
-  console.summarize(reader.failure() == nullptr);
-  out.flush();
-  if (out.failure() != nullptr) return failure("cannot write", "standard output", out.failure());
-  if (reader.failure() != nullptr) return failure("cannot read", source, reader.failure());
-  return allOk ? kAllRan : kSomeFailed;
+  Owned<PluginSession> session = PluginSession::open(modulePath, error);
+  if (!session) reportError(err, error);
+  return session;
+}
+
+// --version: the console's, and the plug-in's when its module loads.
+int showVersion(const ConsoleOptions& options, BufferedWriter& out, BufferedWriter& err) {
+  out << "tavix-host " << TAVIX_CONSOLE_VERSION << '\n';
+  HString modulePath;
+  const Owned<PluginSession> session = openModule(options, err, modulePath);
+  if (session) {
+    CommandPluginBase& plugin = session->plugin();
+    out << "module: ";
+    writeText(out, modulePath, Escaping::Message);
+    out << "\nplug-in: ";
+    writeText(out, plugin.getPluginName(), Escaping::Message);
+    out << ", version ";
+    writeText(out, plugin.getVersionString(), Escaping::Message);
+    out << ", release ";
+    writeText(out, plugin.getReleaseString(), Escaping::Message);
+    out << ", built ";
+    writeText(out, plugin.getBuildDate(), Escaping::Message);
+    out << '\n';
+  }
+  return kAllRan;
+}
+
+// The reports --junit and --tap ask for, opened before anything runs.
+bool openReports(const ConsoleOptions& options, TArray<CaseReport*>& reports,
+                 Owned<CaseReport>& junit, Owned<CaseReport>& tap, BufferedWriter& err) {
+  const char* paths[] = {options.junitPath, options.tapPath};
+  for (int i = 0; i < 2; ++i) {
+    if (paths[i] == nullptr) continue;
+    FILE* file = fopen(paths[i], "wb");
+    if (file == nullptr) {
+      reportError(err, "cannot write", paths[i], strerror(errno));
+      return false;
+    }
+    CaseReport* report = i == 0 ? static_cast<CaseReport*>(new JunitReport(file))
+                                : static_cast<CaseReport*>(new TapReport(file));
+    (i == 0 ? junit : tap) = Owned<CaseReport>(report);
+    reports.add(report);
+  }
+  return true;
+}
+
+int check(const ConsoleOptions& options, PluginSession& session, const HString& modulePath,
+          BufferedWriter& out, BufferedWriter& err) {
+  CheckSettings settings;
+  settings.paths = &options.scripts;
+  settings.update = options.update;
+  settings.colours = paletteFor(options.colour, out);
+  settings.modulePath = modulePath;
+  Owned<CaseReport> junit;
+  Owned<CaseReport> tap;
+  if (!openReports(options, settings.reports, junit, tap, err)) return kCannotRun;
+  const bool fromStandardInput =
+      options.scripts.count() == 1 && strcmp(options.scripts[0], "-") == 0;
+  if (options.scripts.count() > 0 && !fromStandardInput) return checkFiles(settings, out, err);
+  if (options.lines.count() > 0) {
+    ArgumentLines lines(options.lines);
+    return checkLines(lines, "-e", session, settings, out, err);
+  }
+  FileLines lines(0);
+  return checkLines(lines, "standard input", session, settings, out, err);
+}
+
+int run(const ConsoleOptions& options, BufferedWriter& out, BufferedWriter& err) {
+  if (options.version) return showVersion(options, out, err);
+  const char* script = options.scripts.count() == 1 ? options.scripts[0] : nullptr;
+  const bool fromScript = script != nullptr && strcmp(script, "-") != 0;
+  OwnedFile scriptFile;
+  if (fromScript && options.mode != ConsoleMode::Check) {
+    scriptFile = OwnedFile(openForReading(script));
+    if (!scriptFile) return reportError(err, "cannot read", script, strerror(errno));
+  }
+  HString modulePath;
+  const Owned<PluginSession> session = openModule(options, err, modulePath);
+  if (!session) return kCannotRun;
+  if (options.list) {
+    if (options.mode == ConsoleMode::Json) {
+      writeJsonListing(out, *session);
+    } else {
+      writePlainListing(out, *session);
+    }
+  }
+  int status = kAllRan;
+  if (options.list && options.lines.count() == 0 && options.scripts.count() == 0) {
+    // --list alone lists and ends.
+  } else if (options.mode == ConsoleMode::Check) {
+    status = check(options, *session, modulePath, out, err);
+  } else {
+    const Owned<Renderer> renderer = options.mode == ConsoleMode::Json
+                                         ? jsonRenderer(out)
+                                         : plainRenderer(out, err, paletteFor(options.colour, err));
+    Console console(*session, *renderer, out, err);
+    if (options.mode == ConsoleMode::Plain) console.takeConsoleCommands();
+    Owned<LineSource> source;
+    const char* name = fromScript ? script : "standard input";
+    if (options.lines.count() > 0) {
+      source = Owned<LineSource>(new ArgumentLines(options.lines));
+      name = "-e";
+    } else if (fromScript) {
+      source = Owned<LineSource>(new FileLines(fileno(scriptFile.get())));
+    } else if (standardInputIsTerminal()) {
+      if (options.mode == ConsoleMode::Plain) writeBanner(out, *session);
+      source = openPrompt(*session, err);
+    } else {
+      source = Owned<LineSource>(new FileLines(0));
+    }
+    const bool allPassed =
+        console.run(*source, name, fromScript, fromScript && isMarkdownName(script));
+    if (source->isInteractive()) out << '\n';
+    if (source->failure() != nullptr) {
+      out.flush();
+      status = reportError(err, "cannot read", name, source->failure());
+    } else {
+      status = allPassed ? kAllRan : kSomeFailed;
+    }
+  }
+  if (!out.flush()) return reportError(err, "cannot write", "standard output", out.failure());
+  return status;
 }
 
 #if defined(_WIN32)
@@ -215,7 +198,7 @@ char** utf8Arguments(int argc, TArray<HString>& texts, TArray<char*>& pointers) 
 int main(int argc, char** argv) {
   if (!holdMemoryReserve()) {
     fputs("tavix-host: out of memory\n", stderr);
-    return kUsageOrLoadError;
+    return kCannotRun;
   }
   try {
 #if defined(_WIN32)
@@ -231,11 +214,18 @@ int main(int argc, char** argv) {
     // instead of ending the process silently.
     signal(SIGPIPE, SIG_IGN);
 #endif
-    Options options;
-    const int status = parseOptions(argc, argv, options);
-    return status >= 0 ? status : run(options);
+    BufferedWriter out(stdout);
+    BufferedWriter err(stderr);
+    ConsoleOptions options;
+    int status = readCommandLine(argc, argv, options, out, err);
+    if (status == kRunGoesOn) status = run(options, out, err);
+    if (!out.flush() && status != kCannotRun) {
+      status = reportError(err, "cannot write", "standard output", out.failure());
+    }
+    err.flush();
+    return status;
   } catch (const OutOfMemory&) {
     fputs("tavix-host: out of memory\n", stderr);
-    return kUsageOrLoadError;
+    return kCannotRun;
   }
 }

@@ -1,22 +1,58 @@
-#include "renderer.h"
-
-#include "listing.h"
 #include "log_sink.h"
+#include "renderer.h"
 #include "text_escape.h"
 #include "value_text.h"
 
-bool PlainRenderer::show(int lineNumber, const char* /*text*/, const ScriptLine& /*line*/,
-                         const Outcome& outcome) {
+namespace {
+
+class PlainRenderer final : public Renderer {
+ public:
+  PlainRenderer(BufferedWriter& out, BufferedWriter& err, const Palette& colours)
+      : m_out(out), m_err(err), m_colours(colours) {}
+  bool show(const ShownLine& line, const LineOutcome& outcome) override;
+
+ private:
+  // "NAME:LINE: " for a line from a file; nothing otherwise.
+  void writeLocation(int number);
+  const char* colourOf(LogLevel level) const {
+    return level == LogLevel::Error     ? m_colours.error
+           : level == LogLevel::Warning ? m_colours.warning
+                                        : "";
+  }
+
+  BufferedWriter& m_out;
+  BufferedWriter& m_err;
+  Palette m_colours;
+};
+
+void PlainRenderer::writeLocation(int number) {
+  if (!m_fromFile) return;
+  m_err << m_colours.location;
+  writeText(m_err, m_source, Escaping::Message);
+  m_err << ':' << number << ':' << m_colours.reset << ' ';
+}
+
+bool PlainRenderer::show(const ShownLine& line, const LineOutcome& outcome) {
   if (outcome.log.count() > 0 || outcome.stopped()) {
     m_out.flush();  // keeps results and messages in order where both reach one terminal
     for (int i = 0; i < outcome.log.count(); ++i) {
-      m_err << logLevelName(outcome.log[i].level) << ": ";
+      const LogLevel level = outcome.log[i].level;
+      writeLocation(line.number);
+      m_err << colourOf(level) << logLevelName(level) << ':' << m_colours.reset << ' ';
       writeText(m_err, outcome.log[i].message, Escaping::Message);
       m_err << '\n';
     }
     if (outcome.stopped()) {
-      m_err << "line " << lineNumber << ": ";
-      writeText(m_err, outcome.reason(), Escaping::Message);
+      if (m_fromFile) {
+        writeLocation(line.number);
+      } else {
+        m_err << "line " << line.number << ": ";
+      }
+      writeText(m_err, outcome.why(), Escaping::Message);
+      if (!outcome.detail.IsEmpty()) {
+        m_err << "; ";
+        writeText(m_err, outcome.detail, Escaping::Message);
+      }
       m_err << '\n';
     }
     m_err.flush();
@@ -25,30 +61,11 @@ bool PlainRenderer::show(int lineNumber, const char* /*text*/, const ScriptLine&
     writeValue(m_out, outcome.result, Escaping::Script);
     m_out << '\n';
   }
-  return outcome.succeeded();
+  return outcome.status == LineStatus::Succeeded;
 }
 
-void PlainRenderer::list(PluginSession& session) {
-  for (const IdentityField& field : kIdentityFields) {
-    m_out << field.key << ": ";
-    writeText(m_out, (session.plugin().*field.value)(), Escaping::Message);
-    m_out << '\n';
-  }
-  m_out << "apiVersion: " << session.apiVersion() << '\n';
-  for (int i = 0; i < session.commandCount(); ++i) {
-    const Command& command = session.command(i);
-    HString syntax;
-    command.getArgSyntaxString(syntax);
-    m_out << '\n'
-          << i << ' ' << command.getName() << " (" << command.getCategory()
-          << "): " << command.getDescription() << "\n  usage: " << command.getName() << ' '
-          << syntax.GetStr();
-    for (int o = 0; o < command.getNumOptions(); ++o) {
-      m_out << (o == 0 ? "\n  options:" : "") << " -" << command.getOption(o)->getName()
-            << (command.getOption(o)->takesValue() ? " VALUE" : "");
-    }
-    m_out << "\n  returns: " << typeName(command.getReturnType()) << " ("
-          << static_cast<int>(command.getReturnType())
-          << "), canExecuteSolo: " << boolText(command.canExecuteSolo()) << '\n';
-  }
+}  // namespace
+
+Owned<Renderer> plainRenderer(BufferedWriter& out, BufferedWriter& err, const Palette& errColours) {
+  return Owned<Renderer>(new PlainRenderer(out, err, errColours));
 }

@@ -12,13 +12,33 @@ const char kModuleFileName[] = "TavixStringCmds.hll";
 
 }  // namespace
 
-HString defaultModulePath() {
-  // Beside the console in a build folder; in ../lib when installed.
+HString findDefaultModule(HString& foldersSearched) {
   const HString folder = executableDirectory();
-  HString path;
-  path.Format("%s%s", folder.GetStr(), kModuleFileName);
-  if (notRegularFile(path) == nullptr) return path;
-  path.Format("%s../lib/%s", folder.GetStr(), kModuleFileName);
+  const char* const places[] = {
+    "",
+    "../lib/",
+#if defined(_WIN32)
+    "../",
+    "../../" TAVIX_MODULE_PACKAGE "/"
+#endif
+  };
+  foldersSearched.Empty();
+  for (const char* place : places) {
+    HString path;
+    path.Format("%s%s%s", folder.GetStr(), place, kModuleFileName);
+    if (notRegularFile(path) == nullptr) return path;
+    HString searched;
+    searched.Format("%s%s%s", foldersSearched.GetStr(), foldersSearched.IsEmpty() ? "" : ", ",
+                    place[0] == '\0' ? folder.GetStr() : place);
+    foldersSearched = searched;
+  }
+  return HString();
+}
+
+HString defaultModulePath() {
+  HString searched;
+  HString path = findDefaultModule(searched);
+  if (path.IsEmpty()) path.Format("%s%s", executableDirectory().GetStr(), kModuleFileName);
   return path;
 }
 

@@ -1,69 +1,51 @@
 // How the console shows what each line did: one renderer per mode. Plain
 // output is a result on standard output and the messages on standard error;
-// JSON is one object per line; check mode compares each case's outcome with
-// the note beside it and reports the cases that differ.
+// JSON is one object per line; check mode (check_renderer.h) compares each
+// case's outcome with the note beside it.
 #pragma once
 
 #include <stddef.h>
 
-#include "outcome.h"
-#include "output_stream.h"
-#include "plugin_session.h"
+#include "buffered_writer.h"
+#include "colour.h"
+#include "owned.h"
+#include "run_line.h"
 #include "script_line.h"
+
+// A line as the console read it, for the renderer that shows it.
+struct ShownLine {
+  int number;
+  const char* text;  // the line as run, after any Markdown prefixes; null once let go
+  const ScriptLine& parsed;
+  size_t fileOffset;  // where text begins in its file
+};
 
 class Renderer {
  public:
   virtual ~Renderer() = default;
   // Whether lines are read as script cases, with notes.
   virtual bool readsCases() const { return false; }
-  // Shows what a line (its text, length bytes, read into line) did; returns
-  // whether it counts as passed.
-  virtual bool show(int lineNumber, const char* text, const ScriptLine& line,
-                    const Outcome& outcome) = 0;
-  // The plug-in's identity and every command's registration.
-  virtual void list(PluginSession& session) = 0;
+  // Lines from a new source follow: its name, and whether it is a file, whose
+  // messages then begin with "NAME:LINE:".
+  virtual void beginSource(const char* name, bool isFile) {
+    m_source = name;
+    m_fromFile = isFile;
+  }
+  // Shows what a line did; returns whether it counts as passed.
+  virtual bool show(const ShownLine& line, const LineOutcome& outcome) = 0;
+  // After the last line of the source; failure says why reading stopped
+  // early, or is null.
+  virtual void endSource(const char* failure) { (void)failure; }
+
+ protected:
+  const char* m_source = "";
+  bool m_fromFile = false;
 };
 
-class PlainRenderer : public Renderer {
- public:
-  PlainRenderer(OutputStream& out, OutputStream& err) : m_out(out), m_err(err) {}
-  bool show(int lineNumber, const char* text, const ScriptLine& line,
-            const Outcome& outcome) override;
-  void list(PluginSession& session) override;
+// How the console shows lines: plain output, JSON lines, or check mode.
+enum class ConsoleMode { Plain, Json, Check };
 
- private:
-  OutputStream& m_out;
-  OutputStream& m_err;
-};
-
-class JsonRenderer : public Renderer {
- public:
-  explicit JsonRenderer(OutputStream& out) : m_out(out) {}
-  bool show(int lineNumber, const char* text, const ScriptLine& line,
-            const Outcome& outcome) override;
-  void list(PluginSession& session) override;
-
- private:
-  OutputStream& m_out;
-};
-
-class CheckRenderer : public Renderer {
- public:
-  // source names where the cases come from, in each report.
-  CheckRenderer(OutputStream& out, OutputStream& err, const char* source)
-      : m_out(out), m_plain(out, err), m_source(source) {}
-  bool readsCases() const override { return true; }
-  bool show(int lineNumber, const char* text, const ScriptLine& line,
-            const Outcome& outcome) override;
-  void list(PluginSession& session) override { m_plain.list(session); }
-  // The summary: how many cases ran and how many differ; when the input
-  // could not be read in full, that reading stopped after them.
-  void summarize(bool inputReadInFull);
-
- private:
-  OutputStream& m_out;
-  PlainRenderer m_plain;
-  const char* m_source;
-  int m_casesRun = 0;
-  int m_casesDiffering = 0;
-};
+// Plain output: results to out, messages to err, coloured by errColours.
+Owned<Renderer> plainRenderer(BufferedWriter& out, BufferedWriter& err, const Palette& errColours);
+// One JSON object per line, to out.
+Owned<Renderer> jsonRenderer(BufferedWriter& out);

@@ -5,8 +5,6 @@
 #include <stdlib.h>
 #include <string.h>
 
-#include "owned.h"
-
 namespace {
 
 bool isBlank(char c) {
@@ -42,100 +40,126 @@ bool isLetter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-// Splits a line into words, decoding them into text, a buffer at least as
-// long as the line.
+// The first quote or backslash in [from, end), or end.
+const char* quoteOrBackslash(const char* from, const char* end) {
+  const auto* quote = static_cast<const char*>(memchr(from, '"', static_cast<size_t>(end - from)));
+  const char* limit = quote != nullptr ? quote : end;
+  const auto* backslash =
+      static_cast<const char*>(memchr(from, '\\', static_cast<size_t>(limit - from)));
+  return backslash != nullptr ? backslash : limit;
+}
+
+// Splits a line into words, each decoded straight into its own string.
 class WordSplitter {
  public:
-  WordSplitter(const char* line, size_t length, char* text)
-      : m_line(line), m_length(length), m_text(text) {}
+  WordSplitter(const char* line, size_t length) : m_at(line), m_end(line + length) {}
 
   // Adds the line's words, up to a comment; stops with the reason in error at
   // the first word that cannot be read.
   void split(TArray<ScriptWord>& words, HString& error) {
-    for (size_t pos = 0;;) {
-      while (pos < m_length && isBlank(m_line[pos])) ++pos;
-      if (pos == m_length || m_line[pos] == '#') return;  // the rest is a comment
+    for (;;) {
+      while (m_at < m_end && isBlank(*m_at)) ++m_at;
+      if (m_at == m_end || *m_at == '#') return;  // the rest is a comment
       ScriptWord word;
-      if (m_line[pos] == '"') {
-        if (!readQuoted(pos, error)) return;
-        word.text = m_text;
-      } else if (!readBare(pos, word, error)) {
+      if (*m_at == '"') {
+        if (!readQuoted(word.text, error)) return;
+      } else if (!readBare(word, error)) {
         return;
       }
-      words.add(word);
+      words.add(static_cast<ScriptWord&&>(word));
     }
   }
 
  private:
-  // Reads a quoted word from m_line[pos] == '"' into m_text; pos ends after
-  // the closing quote.
-  bool readQuoted(size_t& pos, HString& error) {
-    size_t size = 0;
-    for (++pos; pos < m_length;) {
-      const char c = m_line[pos++];
-      if (c == '"') {
-        m_text[size] = '\0';
-        if (pos == m_length || isBlank(m_line[pos])) return true;
+  // Where the quoted word at m_at ends: just after its closing quote, or null
+  // when it has none. Escapes are stepped over, not checked.
+  const char* closingQuoteEnd() const {
+    for (const char* at = m_at + 1; at < m_end;) {
+      at = quoteOrBackslash(at, m_end);
+      if (at == m_end) return nullptr;
+      if (*at == '"') return at + 1;
+      at += 2;  // a backslash and the byte it escapes
+    }
+    return nullptr;
+  }
+
+  // Reads the quoted word at m_at into text; runs without escapes are copied
+  // whole. Reasons come in the order the bytes give them: a bad escape before
+  // the quote that is missing, or the blank that should follow it.
+  bool readQuoted(HString& text, HString& error) {
+    const char* closed = closingQuoteEnd();
+    const char* limit = closed != nullptr ? closed : m_end;
+    // The decoded text is never longer than the bytes after the opening quote.
+    char* const start = text.GetBuffer(static_cast<int>(limit - m_at - 1));
+    char* out = start;
+    for (const char* at = m_at + 1;;) {
+      const char* stop = quoteOrBackslash(at, limit);
+      memcpy(out, at, static_cast<size_t>(stop - at));
+      out += stop - at;
+      if (stop == limit || (*stop == '\\' && stop + 1 == limit)) {
+        error = "unterminated string";
+        break;
+      }
+      if (*stop == '"') {
+        text.ReleaseBuffer(static_cast<int>(out - start));
+        m_at = closed;
+        if (m_at == m_end || isBlank(*m_at)) return true;
         error = "a blank must follow a closing quote";
         return false;
       }
-      if (c != '\\') {
-        m_text[size++] = c;
+      const char letter = stop[1];
+      at = stop + 2;
+      if (escapedCharacter(letter) != '\0') {
+        *out++ = escapedCharacter(letter);
         continue;
       }
-      if (pos == m_length) break;
-      const char letter = m_line[pos++];
-      if (escapedCharacter(letter) != '\0') {
-        m_text[size++] = escapedCharacter(letter);
-      } else if (letter == 'x') {
-        const int high = pos < m_length ? hexDigit(m_line[pos]) : -1;
-        const int low = pos + 1 < m_length ? hexDigit(m_line[pos + 1]) : -1;
-        if (high < 0 || low < 0) {
-          error = "\\x needs two hex digits";
-          return false;
-        }
-        if (high == 0 && low == 0) {
-          error = "a string cannot hold a NUL byte";
-          return false;
-        }
-        m_text[size++] = static_cast<char>(high * 16 + low);
-        pos += 2;
-      } else {
+      if (letter != 'x') {
         error.Format("unknown escape \\%c", letter);
-        return false;
+        break;
       }
+      const int high = at < limit ? hexDigit(at[0]) : -1;
+      const int low = at + 1 < limit ? hexDigit(at[1]) : -1;
+      if (high < 0 || low < 0) {
+        error = "\\x needs two hex digits";
+        break;
+      }
+      if (high == 0 && low == 0) {
+        error = "a string cannot hold a NUL byte";
+        break;
+      }
+      *out++ = static_cast<char>(high * 16 + low);
+      at += 2;
     }
-    error = "unterminated string";
+    text.ReleaseBuffer(0);
     return false;
   }
 
-  // Reads a bare word from m_line[pos]: an integer, an option or a string.
-  bool readBare(size_t& pos, ScriptWord& word, HString& error) {
-    const size_t start = pos;
-    while (pos < m_length && !isBlank(m_line[pos])) ++pos;
-    const size_t size = pos - start;
-    memcpy(m_text, m_line + start, size);
-    m_text[size] = '\0';
-    word.text = m_text;
-    const size_t digits = m_text[0] == '-' ? 1 : 0;
-    if (size > digits && strspn(m_text + digits, "0123456789") == size - digits) {
+  // Reads a bare word at m_at: an integer, an option or a string.
+  bool readBare(ScriptWord& word, HString& error) {
+    const char* start = m_at;
+    while (m_at < m_end && !isBlank(*m_at)) ++m_at;
+    const auto size = static_cast<size_t>(m_at - start);
+    memcpy(word.text.GetBuffer(static_cast<int>(size)), start, size);
+    word.text.ReleaseBuffer(static_cast<int>(size));
+    const char* text = word.text.GetStr();
+    const size_t digits = text[0] == '-' ? 1 : 0;
+    if (size > digits && strspn(text + digits, "0123456789") == size - digits) {
       errno = 0;
-      const long long value = strtoll(m_text, nullptr, 10);
+      const long long value = strtoll(text, nullptr, 10);
       if (errno == ERANGE || value < INT_MIN || value > INT_MAX) {
-        error.Format("integer out of range: %s", m_text);
+        error.Format("integer out of range: %s", text);
         return false;
       }
       word.kind = ScriptWord::Integer;
       word.number = static_cast<int>(value);
-    } else if (size > 1 && m_text[0] == '-' && isLetter(m_text[1])) {
+    } else if (size > 1 && text[0] == '-' && isLetter(text[1])) {
       word.kind = ScriptWord::Option;
     }
     return true;
   }
 
-  const char* m_line;
-  size_t m_length;
-  char* m_text;
+  const char* m_at;
+  const char* m_end;
 };
 
 // Where a case's note may begin: the first comment outside a quoted word, or
@@ -165,6 +189,7 @@ void findNote(const char* line, size_t length, size_t from, ScriptLine& parsed) 
     size_t pos = at + 1;
     while (pos < length && isBlank(line[pos])) ++pos;
     if (length - pos < 2 || line[pos] != '=' || line[pos + 1] != '>') continue;
+    parsed.arrowEnd = pos + 2;
     for (pos += 2; pos < length && isBlank(line[pos]);) ++pos;
     size_t end = length;
     while (end > pos && isBlank(line[end - 1])) --end;
@@ -185,12 +210,12 @@ void readScriptLine(const char* line, size_t length, bool cases, ScriptLine& par
   parsed.noted = false;
   parsed.note = nullptr;
   parsed.noteLength = 0;
+  parsed.arrowEnd = 0;
   parsed.caseLength = length;
   if (cases) findNote(line, length, noteSearchStart(line, length), parsed);
   if (memchr(line, '\0', parsed.caseLength) != nullptr) {
     parsed.error = "a line cannot hold a NUL byte";
     return;
   }
-  const Owned<char, &deleteArray<char>> text(new char[parsed.caseLength + 1]);
-  WordSplitter(line, parsed.caseLength, text.get()).split(parsed.words, parsed.error);
+  WordSplitter(line, parsed.caseLength).split(parsed.words, parsed.error);
 }

@@ -32,6 +32,7 @@ struct ScriptLine {
   bool noted = false;
   const char* note = nullptr;  // the expected outcome, without blanks around it
   size_t noteLength = 0;
+  size_t arrowEnd = 0;  // where the "=>" before the note ends, in the line
 
   // Nothing to run: a blank line or a comment.
   bool isEmpty() const { return words.count() == 0 && error.IsEmpty(); }
@@ -39,5 +40,6 @@ struct ScriptLine {
 
 // Reads a line of length bytes into parsed, as a script case when cases is
 // set. A NUL byte in what is run refuses the line; so does a bad quote,
-// escape or integer, each with a one-line reason.
+// escape or integer, each with a one-line reason. Each word is decoded once,
+// straight into its string.
 void readScriptLine(const char* line, size_t length, bool cases, ScriptLine& parsed);

@@ -8,7 +8,7 @@ const char kHexDigits[] = "0123456789abcdef";
 
 // Which bytes need a look: those that do not print (controls, DEL and every
 // byte from 0x80 up), and in quotes the quote and the backslash too. The bytes
-// between them go out in one write.
+// between them go out in one write. The NUL that ends a text is a control.
 constexpr unsigned char kNotPrinting = 1;
 constexpr unsigned char kQuoting = 2;
 struct LookTable {
@@ -25,7 +25,7 @@ constexpr LookTable kLooks;
 // Characters that are valid but move or hide text on a terminal.
 bool isHidingCharacter(uint32_t c) {
   return c <= 0x9F || c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x2028 && c <= 0x202E) ||
-         (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF;
+         (c >= 0x2066 && c <= 0x2069) || c == 0xFEFF || c == 0xFFFE || c == 0xFFFF;
 }
 
 // The length of the valid UTF-8 sequence of a printable character at at, or
@@ -76,7 +76,7 @@ size_t escapeOf(unsigned char byte, bool json, char* escape) {
 
 }  // namespace
 
-void writeText(OutputStream& out, const char* text, size_t length, Escaping escaping) {
+void writeText(TextOutput& out, const char* text, size_t length, Escaping escaping) {
   const bool quoted = escaping != Escaping::Message;
   const bool keepsCharacters = escaping == Escaping::Message || escaping == Escaping::Script;
   const unsigned char looks = quoted ? kNotPrinting | kQuoting : kNotPrinting;
@@ -98,4 +98,12 @@ void writeText(OutputStream& out, const char* text, size_t length, Escaping esca
     out.write(escape, escapeOf(*at++, escaping == Escaping::Json, escape));
   }
   if (quoted) out << '"';
+}
+
+size_t plainLength(const char* text, bool quoted) {
+  const unsigned char looks = quoted ? kNotPrinting | kQuoting : kNotPrinting;
+  const auto* at = reinterpret_cast<const unsigned char*>(text);
+  const unsigned char* start = at;
+  while ((kLooks.bits[*at] & looks) == 0) ++at;
+  return static_cast<size_t>(at - start);
 }

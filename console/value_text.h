@@ -2,8 +2,13 @@
 // quoted, an array as a bracketed list of quoted strings; nothing for no value.
 #pragma once
 
-#include "output_stream.h"
 #include "text_escape.h"
+#include "text_output.h"
 #include "variable.h"
 
-void writeValue(OutputStream& out, const Variable& value, Escaping strings);
+void writeValue(TextOutput& out, const Variable& value, Escaping strings);
+
+// "true" or "false".
+inline const char* boolText(bool value) {
+  return value ? "true" : "false";
+}

@@ -5,24 +5,21 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "buffered_writer.h"
+#include "check_renderer.h"
 #include "console.h"
 #include "fuzz_support.h"
 #include "log_capture.h"
+#include "memory_output.h"
 #include "script_line.h"
 #include "text_escape.h"
 
 namespace {
 
 // What writing text escaped as a script string gives, in memory.
-char* quote(const char* text, Escaping escaping, size_t& size) {
-  char* quoted = nullptr;
-  FILE* memory = open_memstream(&quoted, &size);
-  {
-    OutputStream out(memory);
-    writeText(out, text, escaping);
-  }
-  std::fclose(memory);
-  return quoted;
+void quote(const char* text, Escaping escaping, ByteBuffer& quoted) {
+  MemoryOutput out(quoted);
+  writeText(out, text, escaping);
 }
 
 }  // namespace
@@ -36,24 +33,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   for (int i = 0; read.error.IsEmpty() && i < read.words.count(); ++i) {
     if (read.words[i].kind != ScriptWord::String) continue;
     // A string written back in script syntax reads as the same string.
-    size_t quotedSize = 0;
-    char* quoted = quote(read.words[i].text,
-                         size % 2 == 0 ? Escaping::Script : Escaping::ScriptAscii, quotedSize);
+    ByteBuffer quoted;
+    quote(read.words[i].text, size % 2 == 0 ? Escaping::Script : Escaping::ScriptAscii, quoted);
     ScriptLine again;
-    readScriptLine(quoted, quotedSize, false, again);
+    readScriptLine(quoted.data(), quoted.size(), false, again);
     require(again.error.IsEmpty() && again.words.count() == 1 &&
                 again.words[0].kind == ScriptWord::String &&
                 std::strcmp(again.words[0].text, read.words[i].text) == 0,
             "a quoted string does not read back");
-    std::free(quoted);
   }
 
   static FILE* const sink = std::fopen("/dev/null", "wb");
-  OutputStream out(sink);
-  OutputStream err(sink);
+  BufferedWriter out(sink);
+  BufferedWriter err(sink);
   TArray<LogEntry> quiet;
   LogCapture capture(quiet);
-  Console console(fuzzedSession(), static_cast<ConsoleMode>(size % 3), out, err, "fuzz");
-  console.runLine(1, line, size);
+  const Owned<Renderer> renderer =
+      size % 3 == 0   ? jsonRenderer(out)
+      : size % 3 == 1 ? plainRenderer(out, err, Palette())
+                      : Owned<Renderer>(new CheckRenderer(out, Palette(), size % 5 == 0));
+  Console console(fuzzedSession(), *renderer, out, err);
+  ByteBuffer text;
+  text.append(line, size);
+  console.runLine(1, text);
   return 0;
 }

@@ -116,7 +116,8 @@ TEST(ConsoleTest, ResultsGoToStandardOutputMessagesToStandardErrorInOrder) {
   const std::string longText(20000, 'x');  // a result longer than the output's buffer
   EXPECT_EQ(runHost({"-e", "strLeft " + longText + " -1"}).out, '"' + longText + "\"\n");
   const std::string help = runHost({"--help"}, "strLength abc\n").out;  // help, and nothing run
-  EXPECT_EQ(help.substr(help.size() - 9), "commands\n");
+  EXPECT_EQ(help.substr(0, 19), "usage: tavix-host [");
+  EXPECT_EQ(help.find("\n3\n"), std::string::npos);
   EXPECT_EQ(runHost({"-e", "strLength abc", "-e", "strMid abcdef 2 -1"}).all(), "0|3\n\"cdef\"\n|");
 }
 
@@ -157,12 +158,13 @@ TEST(ConsoleTest, CheckModeReportsEachCaseThatDiffersEscaped) {
       "strLength \"abc\"  # => \x1b[2J\x07\nstrLength \"abc\"  # => 3\0junk\n";
   const std::string cases = writeFile("x\x1b[7my.tavix", std::string(text, sizeof(text) - 1));
   const std::string name = privateFolder() + "x\\x1b[7my.tavix";
-  EXPECT_EQ(runHost({"--check", cases}).all(),
-            "1|" + name + ":3: strLength \"ab\"\n  expected: 3\n  actual:   2\n" + name +
-                ":4: strLength \"a\"\n  expected: (no \"# =>\" note)\n  actual:   1\n" + name +
-                ":5: strLength \"abc\"\n  expected: \\x1b[2J\\x07\n  actual:   3\n" + name +
-                ":6: strLength \"abc\"\n  expected: 3\\x00junk\n  actual:   3\n" + name +
-                ": 4 of 5 cases differ\n|");
+  EXPECT_EQ(
+      runHost({"--check", cases}).all(),
+      "1|" + name + ":3: strLength \"ab\"\n  expected: 3\n  actual:   2\n            ^\n" + name +
+          ":4: strLength \"a\"\n  expected: (no \"# =>\" note)\n  actual:   1\n" + name +
+          ":5: strLength \"abc\"\n  expected: \\x1b[2J\\x07\n  actual:   3\n            ^\n" +
+          name + ":6: strLength \"abc\"\n  expected: 3\\x00junk\n  actual:   3\n             ^\n" +
+          name + ": 4 of 5 cases differ\n|");
   EXPECT_EQ(runHost({"--check", "-e", "strLength \"a\" # => 1"}).all(),
             "0|-e: 1 cases as expected\n|");
   // From Markdown, only the lines of ```tavix blocks are cases.
@@ -172,9 +174,11 @@ TEST(ConsoleTest, CheckModeReportsEachCaseThatDiffersEscaped) {
 }
 
 TEST(ConsoleTest, CheckModeNeverCallsInputItCouldNotReadAsExpected) {
-  EXPECT_EQ(runHost({"--check", privateFolder()}).all(),
-            "2|" + privateFolder() + ": reading stopped after 0 cases, 0 of them differing\n" +
-                "|tavix-host: cannot read " + privateFolder() + ": Is a directory\n");
+  const std::string fifo = privateFolder() + "cases.fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  EXPECT_EQ(runHost({"--check", fifo}).all(),
+            "2|" + fifo + ": reading stopped after 0 cases, 0 of them differing\n" +
+                "|tavix-host: cannot read " + fifo + ": not a regular file\n");
   HostStart closed;
   closed.closeIn = true;
   EXPECT_EQ(runHost({"--check"}, closed).all(),

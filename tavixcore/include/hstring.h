@@ -78,6 +78,12 @@ class TAVIXCORE_API HString {
   // returns 0. Linear in the lengths of the text and the result.
   int Replace(const char* oldText, const char* newText);
 
+  // For a host that writes a text in place: room for length characters (none
+  // below 0), the old text gone; then ReleaseBuffer with the count written,
+  // which becomes the length (clamped to 0..length). No NUL may be written.
+  char* GetBuffer(int length);
+  void ReleaseBuffer(int length);
+
   // printf-style; the string becomes the formatted text. A format that fails
   // to expand leaves the string empty.
   void Format(const char* format, ...) TAVIX_PRINTF(2, 3);

@@ -33,6 +33,10 @@ class TAVIXCORE_API Variable {
   // cannot be stored in an array, and other indexes write nothing.
   void setValue(int value, int index);
   void setValue(const char* value, int index);
+  // Makes the value a string holding text's characters, taken without a
+  // copy; text is left empty. For hosts that build arguments from text they
+  // no longer need.
+  void takeString(HString&& text);
 
   // As the copy constructor; a failed copy leaves this value as it was.
   Variable& operator=(const Variable& other);

@@ -117,6 +117,12 @@ void Variable::setValue(const char* value, int index) {
   m_array->elements()[index] = value;
 }
 
+void Variable::takeString(HString&& text) {
+  clear();
+  m_text = static_cast<HString&&>(text);
+  m_type = TypeString;
+}
+
 Variable& Variable::operator=(const Variable& other) {
   if (this != &other) *this = Variable(other);
   return *this;

@@ -1,0 +1,48 @@
+// Picks the script lines out of a Markdown text as CommonMark (0.30) reads
+// it: the lines inside fenced code blocks whose info string begins with the
+// word tavix. A fence is 3 or more backticks or tildes, indented 0 to 3
+// spaces; it closes with the same character, at least as many, indented 0 to
+// 3 spaces, and an unclosed block runs to the end of its container. Blocks
+// count at the top level and inside list items and block quotes, nested in
+// any way. Everything else is prose: indented code, HTML blocks, headings,
+// paragraphs and other code blocks.
+#pragma once
+
+#include <stddef.h>
+
+#include "tarray.h"
+
+class MarkdownBlocks {
+ public:
+  // Reads the next line of the text (without its line feed): returns where
+  // its script begins in it, after the prefixes of its containers and the
+  // fence's indentation, or -1 when it is no script line.
+  long scriptStart(const char* line, size_t length);
+
+  struct Line;  // a line as the parser walks it
+
+ private:
+  enum class Leaf { None, Paragraph, FencedCode, IndentedCode, Html, Closed };
+  // A block quote or a list item.
+  struct Container {
+    bool isQuote;
+    int contentIndent;  // a list item's: its marker's offset and width with the blanks after
+    bool hasContent;    // a list item's: whether any block began in it
+  };
+  bool continues(const Container& container, Line& line) const;
+  bool continuesLeaf(Line& line);
+  bool startsFence(Line& line);
+  bool startsListItem(Line& line, bool interruptsParagraph, int depth);
+  void closeFrom(int depth);
+
+  TArray<Container> m_containers;
+  Leaf m_leaf = Leaf::None;  // the open leaf block, in the innermost container
+  char m_fenceChar = 0;
+  int m_fenceLength = 0;
+  int m_fenceIndent = 0;
+  bool m_fenceIsScript = false;
+  int m_htmlKind = 0;  // 1 to 7, as CommonMark numbers HTML blocks
+};
+
+// Whether a file of that name is read as Markdown: its name ends in ".md".
+bool isMarkdownName(const char* name);

@@ -1,0 +1,51 @@
+#include "nearest_name.h"
+
+#include <string.h>
+
+namespace {
+
+constexpr size_t kLongestCompared = 64;  // longer names are nobody's typo of a known one
+
+char folded(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Levenshtein distance, letters compared without regard to case; both texts
+// at most kLongestCompared bytes.
+size_t editDistance(const char* a, size_t aLength, const char* b, size_t bLength) {
+  size_t row[kLongestCompared + 1];
+  for (size_t j = 0; j <= bLength; ++j) row[j] = j;
+  for (size_t i = 1; i <= aLength; ++i) {
+    size_t diagonal = row[0];
+    row[0] = i;
+    for (size_t j = 1; j <= bLength; ++j) {
+      const size_t above = row[j];
+      const size_t substitute = diagonal + (folded(a[i - 1]) == folded(b[j - 1]) ? 0 : 1);
+      const size_t shorter = (above < row[j - 1] ? above : row[j - 1]) + 1;
+      row[j] = substitute < shorter ? substitute : shorter;
+      diagonal = above;
+    }
+  }
+  return row[bLength];
+}
+
+}  // namespace
+
+const char* nearestName(const char* name, const TArray<const char*>& names) {
+  const size_t length = strlen(name);
+  if (length == 0 || length > kLongestCompared) return nullptr;
+  const size_t allowed = length < 6 ? 1 : 2;
+  const char* nearest = nullptr;
+  size_t best = allowed + 1;
+  for (int i = 0; i < names.count(); ++i) {
+    const size_t otherLength = strlen(names[i]);
+    if (otherLength > kLongestCompared || strcmp(name, names[i]) == 0) continue;
+    const size_t distance = editDistance(name, length, names[i], otherLength);
+    // The same letters in another case come first: they are distance 0 here.
+    if (distance < best) {
+      best = distance;
+      nearest = names[i];
+    }
+  }
+  return nearest;
+}

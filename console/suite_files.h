@@ -1,0 +1,14 @@
+// The script files of a suite: for a folder, its *.tavix and *.md files,
+// found in every folder below it, in one stable order (by path, byte by
+// byte); a file given by name stands for itself, whatever its name.
+#pragma once
+
+#include "hstring.h"
+#include "tarray.h"
+
+// Whether path names a folder.
+bool isFolder(const char* path);
+
+// Appends the script files under folder to files, sorted. False, with the
+// system's reason and the folder it concerns, when a folder cannot be read.
+bool collectScripts(const char* folder, TArray<HString>& files, HString& reason);
