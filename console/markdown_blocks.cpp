@@ -449,7 +449,8 @@ long MarkdownBlocks::scriptStart(const char* text, size_t length) {
       closeFrom(depth);
       m_leaf = Leaf::FencedCode;
       leafStarted = true;
-    } else if (!indented && (htmlKind = htmlBlockStart(line, pos, inParagraph)) != 0) {
+    } else if (!indented &&
+               (htmlKind = htmlBlockStart(line, pos, inParagraph || lazyPossible)) != 0) {
       closeFrom(depth);
       m_leaf = Leaf::Html;
       m_htmlKind = htmlKind;

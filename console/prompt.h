@@ -1,7 +1,8 @@
 // A person typing lines at a terminal, with "tavix> " before each. Where the
 // console is built with libedit, the prompt edits the line, keeps a history
-// between sessions and completes names with Tab; elsewhere it reads plainly,
-// and on Windows the console window edits and remembers lines itself. Ctrl-C
+// between sessions and completes names with Tab; elsewhere, and on a dumb
+// terminal, it reads plainly, and on Windows the console window edits and
+// remembers lines itself. Ctrl-C
 // drops the line being typed and gives a new prompt; end of input (Ctrl-D,
 // or Ctrl-Z and Enter on Windows) at an empty line ends the session.
 #pragma once

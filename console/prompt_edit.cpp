@@ -7,6 +7,7 @@
 #include <histedit.h>
 #include <locale.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
 
@@ -15,6 +16,7 @@
 #include "history_file.h"
 #include "interrupts.h"
 #include "prompt.h"
+#include "system_files.h"
 
 namespace {
 
@@ -50,7 +52,8 @@ class EditingPrompt final : public LineSource {
   unsigned char completeWord(EditLine* editor);
   // Keeps a line as libedit holds it in the history, and the history in its file.
   void remember(const char* text, size_t length);
-  void tellOnce(bool& told, const char* what, const char* reason);
+  // Says why the history cannot be read or kept, the first time only.
+  void tellOnce(const char* reason);
 
   EditLine* m_editor;
   History* m_history;
@@ -58,8 +61,7 @@ class EditingPrompt final : public LineSource {
   Completer m_completer;
   BufferedWriter& m_err;
   HString m_historyPath;
-  bool m_toldRead = false;
-  bool m_toldWrite = false;
+  bool m_told = false;
   bool m_ended = false;
   unsigned char m_block[4096];
   size_t m_start = 0;
@@ -93,11 +95,10 @@ EditingPrompt::EditingPrompt(PluginSession& session, BufferedWriter& err)
   history(m_history, &m_event, H_SETSIZE, kHistoryLines);
   history(m_history, &m_event, H_SETUNIQUE, 1);
   if (m_historyPath.IsEmpty() || access(m_historyPath, F_OK) != 0) return;
-  if (history(m_history, &m_event, H_LOAD, m_historyPath.GetStr()) < 0) {
-    FILE* file = fopen(m_historyPath, "r");
-    tellOnce(m_toldRead, "cannot read the history in",
-             file == nullptr ? strerror(errno) : "not a history file");
-    if (file != nullptr) fclose(file);
+  if (const char* problem = notRegularFile(m_historyPath)) {
+    tellOnce(problem);
+  } else if (history(m_history, &m_event, H_LOAD, m_historyPath.GetStr()) < 0) {
+    tellOnce(access(m_historyPath, R_OK) != 0 ? strerror(errno) : "not a history file");
   }
 }
 
@@ -106,10 +107,10 @@ EditingPrompt::~EditingPrompt() {
   history_end(m_history);
 }
 
-void EditingPrompt::tellOnce(bool& told, const char* what, const char* reason) {
-  if (told) return;
-  told = true;
-  reportError(m_err, what, m_historyPath, reason);
+void EditingPrompt::tellOnce(const char* reason) {
+  if (m_told) return;
+  m_told = true;
+  reportError(m_err, "cannot use the history file", m_historyPath, reason);
   m_err.flush();
 }
 
@@ -212,10 +213,9 @@ void EditingPrompt::remember(const char* text, size_t length) {
   HString reason;
   errno = 0;
   if (!makeFoldersFor(m_historyPath, reason)) {
-    tellOnce(m_toldWrite, "cannot keep the history in", reason);
+    tellOnce(reason);
   } else if (history(m_history, &m_event, H_SAVE, m_historyPath.GetStr()) < 0) {
-    tellOnce(m_toldWrite, "cannot keep the history in",
-             errno != 0 ? strerror(errno) : "it cannot be written");
+    tellOnce(errno != 0 ? strerror(errno) : "it cannot be written");
   }
 }
 
@@ -266,6 +266,9 @@ bool EditingPrompt::next(ByteBuffer& line) {
 }  // namespace
 
 LineSource* newEditingPrompt(PluginSession& session, BufferedWriter& err) {
+  // A terminal that cannot move the cursor gets the plain prompt.
+  const char* terminal = getenv("TERM");
+  if (terminal == nullptr || terminal[0] == '\0' || strcmp(terminal, "dumb") == 0) return nullptr;
   // libedit shows and hands back characters in the locale's encoding: UTF-8
   // it must be, whatever the user's locale says of the rest.
   if (setlocale(LC_CTYPE, "C.UTF-8") == nullptr && setlocale(LC_CTYPE, "C.utf8") == nullptr) {

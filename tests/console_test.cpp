@@ -2,8 +2,6 @@
 // check mode that the script cases rely on. What a line does is in cases/.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
-#include <pty.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -260,38 +258,6 @@ TEST(ConsoleTest, StartingUnderATightMemoryLimitEndsWithAMessage) {
 #endif
 }
 
-// What a terminal shows until the text wanted arrives, or 10 seconds pass.
-std::string readTerminalUntil(int terminal, const std::string& wanted) {
-  std::string shown;
-  pollfd readable{terminal, POLLIN, 0};
-  while (shown.find(wanted) == std::string::npos && poll(&readable, 1, 10000) == 1) {
-    char bytes[256];
-    const ssize_t got = read(terminal, bytes, sizeof(bytes));
-    if (got <= 0) break;
-    shown.append(bytes, static_cast<size_t>(got));
-  }
-  return shown;
-}
-
-TEST(ConsoleTest, AtATerminalEachLineRunsAtEnterAndOneEndOfInputEnds) {
-  const std::string host = hostFolder() + "tavix-host";
-  int terminal = -1;
-  const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
-  if (child == 0) {
-    alarm(30);
-    execl(host.c_str(), host.c_str(), static_cast<char*>(nullptr));
-    _exit(127);
-  }
-  EXPECT_NE(readTerminalUntil(terminal, "tavix> ").find("tavix> "), std::string::npos);
-  ASSERT_EQ(write(terminal, "strLength abc\n", 14), 14);
-  EXPECT_NE(readTerminalUntil(terminal, "3\r\ntavix> ").find("3\r\ntavix> "), std::string::npos);
-  ASSERT_EQ(write(terminal, "\x04", 1), 1);
-  int raw = 0;
-  waitpid(child, &raw, 0);
-  close(terminal);
-  EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << raw;
-}
-
 TEST(ConsoleTest, AModulePathIsAFilePath) {
   const std::string module = hostFolder() + "TavixStringCmds.hll";
   ASSERT_EQ(symlink(module.c_str(), (privateFolder() + "mine.hll").c_str()), 0);
@@ -323,6 +289,80 @@ TEST(ConsoleTest, MessagesAndResultsShowOnlyPrintableCharactersAsTheyAre) {
       "\\xed\\xa0\\x80\"\n\"\xdf\xbf\xe0\xa0\x80\xf0\x90\x80\x80\\xe0\\x80\\x80\"\n|line 1: "
       "unknown command \\x1b[31mRED\n"
       "line 3: unknown command \\xc2\\x9b2J\n");
+}
+
+// From a script, each message says where: FILE:LINE:, the form editors and
+// CI annotators read; -e lines keep "line N". Unknown names get the nearest
+// known one, and refused arguments say which one does not fit and why.
+TEST(ConsoleTest, MessagesSayWhereAndWhat) {
+  const std::string script = writeFile(
+      "where.tavix",
+      "strlength abc\nstrCompare -nocase a b\nstrFind \"a\" \"b\" \"1\"\nstrReverseFind a \"\"\n"
+      "strTokArray \" \"\nstrLeft x\n");
+  EXPECT_EQ(runHost({script}).err,
+            script + ":1: unknown command strlength (did you mean strLength?)\n" + script +
+                ":2: unknown option -nocase for strCompare (did you mean -noCase?)\n" + script +
+                ":3: usage: strFind \"string\" \"subString\" index; argument 3 (index): an integer "
+                "is needed, \"1\" is a string\n" +
+                script + ":4: error: Second argument cannot be an empty string\n" + script +
+                ":5: warning: Couldn't find any string tokens\n" + script +
+                ":6: usage: strLeft \"string\" count; the syntax names 2 arguments, 1 was given\n");
+  EXPECT_EQ(
+      runHost({"-e", "strMid abc x 1", "-e", "nope"}).err,
+      "line 1: usage: strMid \"string\" firstIndex count; argument 2 (firstIndex): an integer "
+      "is needed, \"x\" is a string\nline 2: unknown command nope\n");
+  EXPECT_EQ(
+      runHost({"--json", "-e", "strLength 5"}).out,
+      "{\"line\": 1, \"command\": \"strLength\", \"ran\": false, \"ok\": false, \"type\": 0, "
+      "\"value\": null, \"log\": [], \"error\": \"usage: strLength \\\"string\\\"\", \"detail\": "
+      "\"argument 1 (string): a string is needed, 5 is an integer\"}\n");
+}
+
+TEST(ConsoleTest, VersionAndConsoleCommands) {
+  const HostRun version = runHost({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out.substr(0, 11), "tavix-host ");
+  EXPECT_NE(version.out.find("plug-in: Tavix String Commands, version 1.0, release 2.00, built "),
+            std::string::npos);
+  // .help lists each command the plug-in registers; .help NAME shows its examples; .quit ends.
+  const HostRun help = runHost({}, ".help\n.help strMid\n.help strmid\n.quit\nstrLength abc\n");
+  const std::string listing = runHost({"--list"}).out;
+  for (size_t at = 0; (at = listing.find("\n  usage: ", at)) != std::string::npos; ++at) {
+    const std::string usage = listing.substr(at + 10, listing.find('\n', at + 1) - at - 10);
+    EXPECT_NE(help.out.find("\n  " + usage.substr(0, usage.find(' '))), std::string::npos) << usage;
+  }
+  EXPECT_NE(help.out.find("    strMid \"abcdef\" 1 3                      # => \"bcd\"\n"),
+            std::string::npos);
+  EXPECT_EQ(help.err, "no command strmid (did you mean strMid?); .help lists them\n");
+  EXPECT_EQ(help.out.find("\n3\n"), std::string::npos);
+  EXPECT_EQ(help.status, 1);
+  EXPECT_EQ(runHost({"-e", ".quit"}).all(), "0||");
+}
+
+// A script saved as UTF-16 (a byte-order mark first) is read as text; a file
+// without the mark is never taken for UTF-16.
+TEST(ConsoleTest, ScriptsInUtf16AreReadAsText) {
+  const auto utf16 = [](const std::u16string& text, bool bigEndian) {
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (char16_t unit : text) {
+      const char high = static_cast<char>(unit >> 8);
+      const char low = static_cast<char>(unit & 0xFF);
+      bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+    }
+    return bytes;
+  };
+  const std::u16string text =
+      u"strLength \"\u00e9\u65e5\" # => 5\r\nstrLeft \"\U0001F600\" -1 # => "
+      u"\"\\xf0\\x9f\\x98\\x80\"\r\n";
+  for (bool bigEndian : {false, true}) {
+    const std::string script = writeFile("utf16.tavix", utf16(text, bigEndian));
+    EXPECT_EQ(runHost({"--check", script}).all(), "0|" + script + ": 2 cases as expected\n|");
+  }
+  const std::string broken =
+      writeFile("broken.tavix", utf16(u"strLength \xd800x\nstrLength ab\n", false));
+  EXPECT_EQ(runHost({broken}).all(), "1|2\n|" + broken + ":1: the line is not valid UTF-16\n");
+  const std::string unmarked = writeFile("unmarked.tavix", std::string("s\0t\0\n", 5));
+  EXPECT_EQ(runHost({unmarked}).err, unmarked + ":1: a line cannot hold a NUL byte\n");
 }
 
 }  // namespace

@@ -1,0 +1,249 @@
+// The Markdown reader against the reference implementation of CommonMark,
+// Debian's cmark (the library behind `cmark --to xml --sourcepos`): over
+// documents made of every container and fence form, the lines the console
+// runs are exactly the lines of the code blocks whose info string begins
+// with "tavix", with the same text.
+#include <cmark.h>
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "markdown_blocks.h"
+
+namespace {
+
+using ScriptLines = std::map<int, std::string>;  // line number -> the script on it
+
+// The script lines as the console reads them. A tab that a container's
+// prefix takes in part stands for blanks in cmark's text and is skipped
+// here; a line's carriage return is a blank to the script reader.
+ScriptLines consoleReading(const std::string& document) {
+  ScriptLines lines;
+  MarkdownBlocks blocks;
+  int number = 0;
+  for (size_t start = 0; start < document.size();) {
+    size_t end = document.find('\n', start);
+    if (end == std::string::npos) end = document.size();
+    ++number;
+    const long script = blocks.scriptStart(document.data() + start, end - start);
+    if (script >= 0) {
+      std::string text = document.substr(start + script, end - start - script);
+      if (!text.empty() && text.back() == '\r') text.pop_back();
+      lines[number] = text;
+    }
+    start = end + 1;
+  }
+  return lines;
+}
+
+// Leading blanks of each line dropped, where tabs make the columns differ.
+ScriptLines withoutIndent(ScriptLines lines) {
+  for (auto& [number, text] : lines) text.erase(0, text.find_first_not_of(" \t"));
+  return lines;
+}
+
+// The lines of the code blocks whose info string begins with "tavix", as
+// the reference implementation reads the document.
+ScriptLines cmarkReading(const std::string& document) {
+  ScriptLines lines;
+  cmark_node* root = cmark_parse_document(document.data(), document.size(), CMARK_OPT_DEFAULT);
+  cmark_iter* walk = cmark_iter_new(root);
+  for (cmark_event_type event; (event = cmark_iter_next(walk)) != CMARK_EVENT_DONE;) {
+    cmark_node* node = cmark_iter_get_node(walk);
+    if (event != CMARK_EVENT_ENTER || cmark_node_get_type(node) != CMARK_NODE_CODE_BLOCK) continue;
+    const std::string info = cmark_node_get_fence_info(node);
+    if (info.substr(0, info.find_first_of(" \t")) != "tavix") continue;
+    int number = cmark_node_get_start_line(node);
+    const std::string literal = cmark_node_get_literal(node);
+    for (size_t start = 0; start < literal.size();) {
+      const size_t end = literal.find('\n', start);
+      lines[++number] = literal.substr(start, end - start);
+      start = end + 1;
+    }
+  }
+  cmark_iter_free(walk);
+  cmark_node_free(root);
+  return lines;
+}
+
+struct Container {
+  const char* first;  // the prefix of the container's first line
+  const char* rest;   // the prefix that continues it
+};
+
+const Container kContainers[] = {{"", ""},         {"- ", "  "},     {"-   ", "    "},
+                                 {"1. ", "   "},   {"10) ", "    "}, {"> ", "> "},
+                                 {">", ">"},       {"- > ", "  > "}, {"> - ", ">   "},
+                                 {"- - ", "    "}, {"* ", "  "},     {"   > ", "   > "}};
+
+struct Fence {
+  std::string open;
+  std::string close;  // empty: the block is never closed
+};
+
+std::vector<Fence> fenceForms() {
+  std::vector<Fence> forms;
+  for (const char* mark : {"```", "~~~", "````"}) {
+    for (const char* indent : {"", " ", "   ", "    "}) {
+      for (const char* info : {"tavix", " tavix", "tavix title", "tavixx", "", "{tavix}"}) {
+        forms.push_back({std::string(indent) + mark + info, std::string(indent) + mark});
+      }
+    }
+  }
+  for (const char* close : {"`````", "``", "~~~", "   ```", "    ```", "``` x", ""}) {
+    forms.push_back({"```tavix", close});
+    forms.push_back({"~~~tavix", std::string(close) == "~~~" ? "```" : close});
+  }
+  return forms;
+}
+
+// A document: an optional opening paragraph, the container holding a fenced
+// block, and prose after it that must never run.
+std::string document(const Container& container, const Fence& fence, int before) {
+  std::string text = before == 1 ? "Some prose\n" : before == 2 ? "Some prose\n\n" : "";
+  text += container.first + fence.open + "\n";
+  text += container.rest + std::string("strLength abc # => 3\n");
+  text += container.rest + std::string("\n");
+  text += container.rest + std::string("  strLength \"  x\" # => 5\n");
+  if (!fence.close.empty()) text += container.rest + fence.close + "\n";
+  text += "prose # => 9\n";
+  return text;
+}
+
+TEST(MarkdownBlocksTest, ReadsFencedBlocksAsCmarkDoes) {
+  int documents = 0;
+  for (const Container& container : kContainers) {
+    for (const Fence& fence : fenceForms()) {
+      for (int before = 0; before < 3; ++before) {
+        if (before > 0 && fence.open != "```tavix") continue;
+        const std::string text = document(container, fence, before);
+        SCOPED_TRACE(text);
+        EXPECT_EQ(consoleReading(text), cmarkReading(text));
+        ++documents;
+      }
+    }
+  }
+  EXPECT_GT(documents, 900);
+}
+
+// Forms a viewer shows as prose, which must not run: HTML blocks, indented
+// code, fences broken by what follows them, and lazy lines.
+TEST(MarkdownBlocksTest, ReadsProseAsCmarkDoes) {
+  const char* const texts[] = {
+      "<div>\n```tavix\nx # => 1\n```\n</div>\n",
+      "<!-- a\n```tavix\nx # => 1\n```\n-->\n```tavix\ny\n```\n",
+      "<pre>\n```tavix\nx\n</pre>\n```tavix\ny\n```\n",
+      "<?php\n```tavix\nx ?>\n```tavix\ny\n```\n",
+      "<a href=\"x\">\n```tavix\nx\n```\n",
+      "para\n<a href=\"x\">\n```tavix\nx\n```\n",
+      "    ```tavix\n    x\n    ```\n",
+      "> para\n```tavix\nx\n```\n",
+      "> ```tavix\nx\n```\n",
+      "- a\n```tavix\nx\n```\n",
+      "-\n  ```tavix\n  x\n  ```\n",
+      "-\n\n  ```tavix\n  x\n  ```\n",
+      "- a\n\n  ```tavix\n  x\n\n  y\n  ```\n",
+      "1. a\n2. ```tavix\n   x\n   ```\n",
+      "para\n2. ```tavix\n   x\n",
+      "para\n- \n```tavix\nx\n```\n",
+      "* * *\n```tavix\nx\n```\n- - -\n",
+      "Title\n===\n```tavix\nx\n```\n",
+      "para\n---\n```tavix\nx\n",
+      "# ```tavix\nx\n",
+      "> > ```tavix\n> > x\n> y\n",
+      "\t```tavix\n\tx\n",
+      "-\t```tavix\n\tx\n",
+      ">\t```tavix\n>\tx\n>\t```\n",
+      "  - a\n\n    ```tavix\n    x\n    ```\n",
+      "```tavix\r\nx\r\n```\r\ny\r\n",
+  };
+  for (const std::string text : texts) {
+    SCOPED_TRACE(text);
+    if (text.find('\t') != std::string::npos) {
+      EXPECT_EQ(withoutIndent(consoleReading(text)), withoutIndent(cmarkReading(text)));
+    } else {
+      EXPECT_EQ(consoleReading(text), cmarkReading(text));
+    }
+  }
+}
+
+// Random documents of container prefixes and block starts, nested and
+// interleaved as no hand-picked list would.
+TEST(MarkdownBlocksTest, ReadsRandomDocumentsAsCmarkDoes) {
+  const char* const prefixes[] = {"",    "",    "> ",  ">",    "- ",   "* ", "1. ",
+                                  "2) ", "  ",  "   ", "    ", " > ",  "-",  "\t",
+                                  "-\t", ">\t", " \t", "+ ",   "10. ", "1.", ">  "};
+  const char* const bodies[] = {"```tavix",
+                                "~~~tavix",
+                                "````tavix x",
+                                "```",
+                                "~~~",
+                                "````",
+                                " ```",
+                                "   ~~~",
+                                "strLength a # => 1",
+                                "text",
+                                "",
+                                "<div>",
+                                "</div>",
+                                "<!--",
+                                "-->",
+                                "***",
+                                "---",
+                                "===",
+                                "# head",
+                                "    code",
+                                "```tavix`",
+                                "- ```tavix",
+                                "> ```tavix",
+                                "<script>",
+                                "</script>",
+                                "<pre",
+                                "<a href=\"x\">",
+                                "<a href=x/>",
+                                "<?",
+                                "?>",
+                                "<!X",
+                                "<![CDATA[",
+                                "]]>",
+                                "1.",
+                                "-",
+                                "+ a",
+                                "10. x",
+                                "  - x",
+                                "<textarea>",
+                                "</TEXTAREA>",
+                                "<Div",
+                                "<source>",
+                                "<b",
+                                "</b>",
+                                "<b c='d'>",
+                                "\t```tavix",
+                                "  \t~~~tavix",
+                                "x\t",
+                                "```tavix\ty"};
+  unsigned seed = 12345;
+  const auto pick = [&seed](unsigned count) {
+    seed = seed * 1103515245 + 12345;
+    return (seed >> 16) % count;
+  };
+  for (int round = 0; round < 5000; ++round) {
+    std::string text;
+    for (unsigned lines = 3 + pick(10); lines > 0; --lines) {
+      for (unsigned depth = pick(4); depth > 0; --depth)
+        text += prefixes[pick(sizeof(prefixes) / sizeof(*prefixes))];
+      text += bodies[pick(sizeof(bodies) / sizeof(*bodies))];
+      text += '\n';
+    }
+    SCOPED_TRACE(text);
+    if (text.find('\t') != std::string::npos) {
+      ASSERT_EQ(withoutIndent(consoleReading(text)), withoutIndent(cmarkReading(text)));
+    } else {
+      ASSERT_EQ(consoleReading(text), cmarkReading(text));
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,247 @@
+// The prompt as a person meets it, on a real pseudo-terminal: the banner,
+// line editing, completion, history kept between sessions, Ctrl-C and
+// Ctrl-D, and bad input typed or pasted. HOME and XDG_STATE_HOME point at a
+// folder of the test's own, so no one's own history or settings reach in.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+
+#include "system_files.h"
+
+namespace {
+
+std::string freshFolder() {
+  std::string name = ::testing::TempDir() + "prompt_test_XXXXXX";
+  if (mkdtemp(name.data()) == nullptr) std::abort();
+  return name + "/";
+}
+
+std::string readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// tavix-host on a terminal of its own, which the test types at and reads.
+class Terminal {
+ public:
+  // The console starts with HOME set to home and, unless empty, XDG_STATE_HOME to state.
+  explicit Terminal(const std::string& home, const std::string& state = "",
+                    const char* term = "xterm") {
+    const std::string host = std::string(executableDirectory().GetStr()) + "tavix-host";
+    winsize size{24, 200, 0, 0};
+    m_child = forkpty(&m_terminal, nullptr, nullptr, &size);
+    if (m_child == 0) {
+      setenv("HOME", home.c_str(), 1);
+      setenv("TERM", term, 1);
+      if (state.empty()) {
+        unsetenv("XDG_STATE_HOME");
+      } else {
+        setenv("XDG_STATE_HOME", state.c_str(), 1);
+      }
+      unsetenv("EDITRC");
+      alarm(60);
+      execl(host.c_str(), host.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    fcntl(m_terminal, F_SETFL, fcntl(m_terminal, F_GETFL) | O_NONBLOCK);
+  }
+  ~Terminal() {
+    if (m_terminal >= 0) close(m_terminal);
+    if (m_child > 0) waitpid(m_child, nullptr, 0);
+  }
+
+  // Types keys, reading what the terminal shows meanwhile, so that neither
+  // side waits for the other however long the text.
+  void type(const std::string& keys) {
+    for (size_t done = 0; done < keys.size();) {
+      pollfd ready{m_terminal, POLLOUT, 0};
+      if (poll(&ready, 1, 100) == 1) {
+        const ssize_t wrote = write(m_terminal, keys.data() + done, keys.size() - done);
+        if (wrote < 0 && errno != EAGAIN) return;
+        if (wrote > 0) done += static_cast<size_t>(wrote);
+      }
+      drain(0);
+    }
+  }
+  // Waits until the screen shows text (control sequences left out) after
+  // what was awaited before, or 20 seconds pass; returns what came meanwhile.
+  std::string waitFor(const std::string& text) {
+    for (int waited = 0; m_shown.find(text, m_seen) == std::string::npos && waited < 200;
+         ++waited) {
+      if (!drain(100)) break;
+    }
+    const size_t found = m_shown.find(text, m_seen);
+    const std::string seen = m_shown.substr(
+        m_seen, found == std::string::npos ? std::string::npos : found + text.size() - m_seen);
+    if (found != std::string::npos) m_seen = found + text.size();
+    return seen;
+  }
+  // Closes the terminal, as a window closing does; returns the exit status.
+  int hangUp() {
+    close(m_terminal);
+    m_terminal = -1;
+    return finish();
+  }
+  int finish() {
+    int raw = 0;
+    waitpid(m_child, &raw, 0);
+    m_child = -1;
+    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  }
+
+ private:
+  bool drain(int milliseconds) {
+    pollfd readable{m_terminal, POLLIN, 0};
+    if (poll(&readable, 1, milliseconds) != 1) return true;
+    char bytes[65536];
+    const ssize_t got = read(m_terminal, bytes, sizeof(bytes));
+    if (got <= 0) return false;
+    m_raw.append(bytes, static_cast<size_t>(got));
+    static const std::regex controls("\x1b\\[[0-9;?]*[A-Za-z]|\x1b[()][0-9A-B]|\r|\x07|\b");
+    m_shown = std::regex_replace(m_raw, controls, "");
+    return true;
+  }
+
+  int m_terminal = -1;
+  pid_t m_child = -1;
+  std::string m_raw;
+  std::string m_shown;
+  size_t m_seen = 0;
+};
+
+TEST(PromptTest, GreetsRunsEachLineAndCompletesNamesFromTheRegistration) {
+  const std::string home = freshFolder();
+  Terminal terminal(home, home + "state");
+  EXPECT_NE(terminal.waitFor("tavix> ").find(
+                "Tavix String Commands 2.00 - .help lists the commands; .quit or Ctrl-D leaves\n"),
+            std::string::npos);
+  terminal.type("strLen\t\"abc\"\r");
+  EXPECT_NE(terminal.waitFor("\n3\n").find("strLength \"abc\""), std::string::npos);
+  terminal.type("strLe\t");  // two commands begin so: both are shown
+  EXPECT_NE(terminal.waitFor("strLeft  strLength").size(), 0u);
+  terminal.type("ngth x\r");
+  terminal.waitFor("\n1\n");
+  terminal.type("strTok -del\t, \"a,b\"\r");
+  EXPECT_NE(terminal.waitFor("\"a\"\n").find("strTok -delims , \"a,b\""), std::string::npos);
+  terminal.type("\x1b[A\x1b[A\x1b[A\r");  // three lines back: strLength "abc"
+  terminal.waitFor("\n3\n");
+  terminal.type("\x04");
+  EXPECT_EQ(terminal.finish(), 0);
+}
+
+// Ctrl-C drops the line being typed; the session, and strTok's remainder, go on.
+TEST(PromptTest, CtrlCDropsTheLineAndTheSessionGoesOn) {
+  for (const char* term : {"xterm", "dumb"}) {
+    SCOPED_TRACE(term);
+    const std::string home = freshFolder();
+    Terminal terminal(home, "", term);
+    terminal.waitFor("tavix> ");
+    terminal.type("strTok \"a b c\"\r");
+    terminal.waitFor("\"a\"\n");
+    terminal.type("strLength abcdef");
+    terminal.waitFor("abcdef");
+    terminal.type("\x03");
+    terminal.waitFor("tavix> ");
+    terminal.type("strTok\r");
+    EXPECT_EQ(terminal.waitFor("\"b\"\n").find("6"), std::string::npos);
+    terminal.type(".quit\r");
+    EXPECT_EQ(terminal.finish(), 0);
+  }
+}
+
+// History lives in $XDG_STATE_HOME/tavix/history, else in
+// ~/.local/state/tavix/history, keeps its last 1,000 lines, and a history that
+// cannot be kept is said once and never stops the prompt.
+TEST(PromptTest, HistoryIsKeptBetweenSessionsOrSaidOnce) {
+  const std::string home = freshFolder();
+  const std::string file = home + ".local/state/tavix/history";
+  {
+    Terminal first(home);
+    first.waitFor("tavix> ");
+    first.type("strLength abcd\r");
+    first.waitFor("\n4\n");
+    first.type("\x04");
+    first.finish();
+  }
+  std::string lines = "_HiStOrY_V2_\n";
+  for (int i = 0; i < 1500; ++i) lines += "strLength\\040x" + std::to_string(i) + "\n";
+  std::ofstream(home + "elsewhere", std::ios::binary) << lines;
+  EXPECT_NE(readFile(file).find("strLength\\040abcd"), std::string::npos);
+  {
+    Terminal second(home);
+    second.waitFor("tavix> ");
+    second.type("\x1b[A\r");
+    second.waitFor("\n4\n");
+    second.type("\x04");
+    second.finish();
+  }
+  mkdir((home + "state").c_str(), 0700);
+  mkdir((home + "state/tavix").c_str(), 0700);
+  rename((home + "elsewhere").c_str(), (home + "state/tavix/history").c_str());
+  {
+    Terminal bounded(home, home + "state");
+    bounded.waitFor("tavix> ");
+    bounded.type("\x1b[A\r");
+    bounded.waitFor("\n5\n");  // strLength x1499
+    bounded.type("\x04");
+    bounded.finish();
+  }
+  const std::string kept = readFile(home + "state/tavix/history");
+  EXPECT_LE(std::count(kept.begin(), kept.end(), '\n'), 1001);
+  // A folder where the history file should be: said once, and the prompt goes on.
+  mkdir((home + "blocked").c_str(), 0700);
+  mkdir((home + "blocked/tavix").c_str(), 0700);
+  mkdir((home + "blocked/tavix/history").c_str(), 0700);
+  Terminal blocked(home, home + "blocked");
+  const std::string greeting = blocked.waitFor("tavix> ");
+  blocked.type("strLength ab\r");
+  blocked.type("strLength abc\r");
+  const std::string shown = blocked.waitFor("\n3\n");
+  const std::string said = greeting + shown;
+  EXPECT_EQ(said.find("cannot use the history file"), said.rfind("cannot use the history file"));
+  EXPECT_NE(said.find("tavix-host: cannot use the history file " + home +
+                      "blocked/tavix/history: not a regular file"),
+            std::string::npos);
+  blocked.type("\x04");
+  EXPECT_EQ(blocked.finish(), 0);
+}
+
+// Whatever is typed or pasted comes through whole: bytes that are not UTF-8,
+// a long line, and a line typed when the terminal goes away, which the
+// history keeps.
+TEST(PromptTest, BadInputNeverLosesALine) {
+  const std::string home = freshFolder();
+  Terminal terminal(home, home);
+  terminal.waitFor("tavix> ");
+  terminal.type("strLeft \"a\xff\xc3(\xe6\x97\xa5\" -1\r");
+  terminal.waitFor("\"a\\xff\\xc3(\xe6\x97\xa5\"\n");
+  const std::string longText(65536, 'y');
+  terminal.type("strLength " + longText + "\r");
+  terminal.waitFor("\n65536\n");
+  terminal.type("strLength abcdef");
+  terminal.waitFor("abcdef");
+  terminal.hangUp();
+  EXPECT_NE(readFile(home + "tavix/history").find("strLength\\040abcdef"), std::string::npos);
+  // Without line editing the terminal driver cuts long lines; such a line is refused, not cut.
+  Terminal plain(home, home, "dumb");
+  plain.waitFor("tavix> ");
+  plain.type("strLength " + std::string(5000, 'z') + "\r");
+  EXPECT_NE(plain.waitFor("give such a line in a script").find("line 1: the terminal cuts lines"),
+            std::string::npos);
+}
+
+}  // namespace
