@@ -10,7 +10,7 @@ void ComparingOutput::take(const char* bytes, size_t count) {
   const size_t left = m_expectedLength - m_compared;
   const size_t common = count < left ? count : left;
   size_t same = 0;
-  if (memcmp(m_expected + m_compared, bytes, common) != 0) {
+  if (common > 0 && memcmp(m_expected + m_compared, bytes, common) != 0) {
     while (m_expected[m_compared + same] == bytes[same]) ++same;
   } else {
     same = common;

@@ -17,6 +17,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "system_files.h"
 
@@ -40,7 +41,7 @@ class Terminal {
  public:
   // The console starts with HOME set to home and, unless empty, XDG_STATE_HOME to state.
   explicit Terminal(const std::string& home, const std::string& state = "",
-                    const char* term = "xterm") {
+                    const char* term = "xterm", const std::vector<std::string>& args = {}) {
     const std::string host = std::string(executableDirectory().GetStr()) + "tavix-host";
     winsize size{24, 200, 0, 0};
     m_child = forkpty(&m_terminal, nullptr, nullptr, &size);
@@ -53,8 +54,18 @@ class Terminal {
         setenv("XDG_STATE_HOME", state.c_str(), 1);
       }
       unsetenv("EDITRC");
+      unsetenv("NO_COLOR");
       alarm(60);
-      execl(host.c_str(), host.c_str(), static_cast<char*>(nullptr));
+      std::vector<char*> argv{const_cast<char*>(host.c_str())};
+      for (const std::string& arg : args) {
+        if (arg.rfind("NO_COLOR=", 0) == 0) {
+          putenv(const_cast<char*>(arg.c_str()));
+        } else {
+          argv.push_back(const_cast<char*>(arg.c_str()));
+        }
+      }
+      argv.push_back(nullptr);
+      execv(host.c_str(), argv.data());
       _exit(127);
     }
     fcntl(m_terminal, F_SETFL, fcntl(m_terminal, F_GETFL) | O_NONBLOCK);
@@ -96,6 +107,8 @@ class Terminal {
     m_terminal = -1;
     return finish();
   }
+  // All the terminal received, control sequences included.
+  const std::string& raw() const { return m_raw; }
   int finish() {
     int raw = 0;
     waitpid(m_child, &raw, 0);
@@ -242,6 +255,20 @@ TEST(PromptTest, BadInputNeverLosesALine) {
   plain.type("strLength " + std::string(5000, 'z') + "\r");
   EXPECT_NE(plain.waitFor("give such a line in a script").find("line 1: the terminal cuts lines"),
             std::string::npos);
+}
+
+// With --color=auto, a check report is coloured on a terminal, unless NO_COLOR is set.
+TEST(PromptTest, ColourAtATerminalUnlessNoColorIsSet) {
+  const std::string home = freshFolder();
+  std::ofstream(home + "c.tavix") << "strLength a # => 2\n";
+  for (const char* noColour : {"", "NO_COLOR=1"}) {
+    std::vector<std::string> args{"--check", home + "c.tavix"};
+    if (noColour[0] != '\0') args.push_back(noColour);
+    Terminal terminal(home, "", "xterm", args);
+    terminal.waitFor("1 of 1 cases differ");
+    EXPECT_EQ(terminal.raw().find("\x1b[31m1\x1b[0m") != std::string::npos, noColour[0] == '\0');
+    EXPECT_EQ(terminal.finish(), 1);
+  }
 }
 
 }  // namespace

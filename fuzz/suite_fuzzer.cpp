@@ -1,0 +1,73 @@
+// Reads any bytes as a script or as Markdown (the first byte chooses), finds
+// its cases, checks them and rewrites the notes of those that differ, as
+// --check --update does. Finding never crashes or reads out of bounds; the
+// rewritten text keeps every byte outside the notes it changed, and checked
+// again, only the cases left alone differ.
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "buffered_writer.h"
+#include "check_renderer.h"
+#include "console.h"
+#include "fuzz_support.h"
+#include "log_capture.h"
+#include "note_edit.h"
+#include "plugin_session.h"
+#include "text_lines.h"
+
+namespace {
+
+// Checks text with commands of their own, so that strTok walks start afresh.
+// (The default session keeps the module loaded, with its coverage counters.)
+void check(const char* text, size_t length, bool markdown, CheckRenderer& renderer) {
+  fuzzedSession();
+  static FILE* const sink = std::fopen("/dev/null", "wb");
+  BufferedWriter out(sink);
+  BufferedWriter err(sink);
+  HString error;
+  const Owned<PluginSession> session = PluginSession::open(defaultModulePath(), error);
+  require(static_cast<bool>(session), "the module loads");
+  Console console(*session, renderer, out, err);
+  TextLines lines(text, length, false);
+  console.run(lines, "fuzz", true, markdown);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
+  if (size == 0) return 0;
+  const bool markdown = (bytes[0] & 1) != 0;
+  const char* text = reinterpret_cast<const char*>(bytes) + 1;
+  const size_t length = size - 1;
+  TArray<LogEntry> quiet;
+  LogCapture capture(quiet);
+  static FILE* const sink = std::fopen("/dev/null", "wb");
+  BufferedWriter out(sink);
+  CheckRenderer first(out, Palette(), true);
+  check(text, length, markdown, first);
+
+  ByteBuffer updated;
+  applyNoteEdits(text, length, first.edits(), updated);
+  size_t from = 0;
+  size_t to = 0;
+  for (int i = 0; i < first.edits().count(); ++i) {
+    const NoteEdit& edit = first.edits()[i];
+    require(edit.offset >= from && edit.offset + edit.length <= length, "an edit lies in the text");
+    require(std::memcmp(text + from, updated.data() + to, edit.offset - from) == 0,
+            "the bytes between notes stay as they were");
+    to += edit.offset - from + (edit.length == 0 ? 1 : 0) +
+          static_cast<size_t>(edit.text.GetLength());
+    from = edit.offset + edit.length;
+  }
+  require(updated.size() - to == length - from &&
+              std::memcmp(text + from, updated.data() + to, length - from) == 0,
+          "the bytes after the last note stay as they were");
+
+  CheckRenderer second(out, Palette(), false);
+  check(updated.data(), updated.size(), markdown, second);
+  require(second.casesRun() == first.casesRun(), "the updated text holds the same cases");
+  require(second.casesDiffering() == first.casesLeftAlone(),
+          "after the update only the cases left alone differ");
+  return 0;
+}

@@ -1,0 +1,177 @@
+// --check over a suite kept as files, as script writers and CI run it: a
+// suite folder is made in a temporary directory, then the runs go over it.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "host_process.h"
+
+namespace {
+
+// The fence forms a Markdown viewer shows as tavix blocks, each holding a
+// case that fails and followed by prose that must never run.
+const char kForms[] =
+    "# Forms\n\n"
+    "~~~tavix\nstrLength a # => 9\n~~~\nprose # => 1\n\n"
+    "   ```tavix\nstrLength a # => 9\n   ```\nprose # => 1\n\n"
+    "``` tavix\nstrLength a # => 9\n```\nprose # => 1\n\n"
+    "```tavix title\nstrLength a # => 9\n```\nprose # => 1\n\n"
+    "````tavix\nstrLength a # => 9\n````\nprose # => 1\n\n"
+    "- an item\n\n  ```tavix\n  strLength a # => 9\n  ```\nprose # => 1\n\n"
+    "> ```tavix\n> strLength a # => 9\n> ```\nprose # => 1\n\n"
+    "```tavix\nstrLength a # => 9\n  ```\nprose # => 1\n";
+
+// Each test's suite lies in a folder of the test's own.
+class CheckSuiteTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root = privateFolder() + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "/";
+    suite = root + "suite";
+    mkdir(root.c_str(), 0700);
+    mkdir(suite.c_str(), 0700);
+    mkdir((suite + "/b").c_str(), 0700);
+    put("suite/a.tavix", "strLength abc # => 3\nstrLength ab # => 2\n");
+    put("suite/b/c.tavix", "strLength abc # => 3\nstrLength ab # => 3\n");
+    put("suite/b/forms.md", kForms);
+    put("suite/b/notes.txt", "not a script\n");
+  }
+  std::string put(const std::string& name, const std::string& text) {
+    std::ofstream(root + name, std::ios::binary) << text;
+    return root + name;
+  }
+  std::string root;
+  std::string suite;
+};
+
+TEST_F(CheckSuiteTest, ManyFilesOneTotalAndTheWorstStatus) {
+  const HostRun run = runHost({"--check", suite});
+  EXPECT_EQ(run.status, 1);
+  std::string expected =
+      suite + "/a.tavix: 2 cases as expected\n" + suite +
+      "/b/c.tavix:2: strLength ab\n  expected: 3\n  actual:   2\n            ^\n" + suite +
+      "/b/c.tavix: 1 of 2 cases differ\n";
+  for (int line : {4, 9, 14, 19, 24, 31, 36, 41}) {
+    expected += suite + "/b/forms.md:" + std::to_string(line) +
+                ": strLength a\n  expected: 9\n  actual:   1\n            ^\n";
+  }
+  expected += suite + "/b/forms.md: 8 of 8 cases differ\n3 files, 12 cases, 9 differ\n";
+  EXPECT_EQ(run.out, expected);
+  EXPECT_EQ(runHost({"--check", suite + "/a.tavix", suite + "/a.tavix"}).all(),
+            "0|" + suite + "/a.tavix: 2 cases as expected\n" + suite +
+                "/a.tavix: 2 cases as expected\n2 files, 4 cases, 0 differ\n|");
+  // A file that holds no case fails the run; one that cannot be read stops
+  // only itself, and the run ends with 2.
+  put("suite/empty.tavix", "# nothing here\n");
+  mkfifo((suite + "/b/pipe.tavix").c_str(), 0600);
+  const HostRun worst = runHost({"--check", suite});
+  EXPECT_EQ(worst.status, 2);
+  EXPECT_NE(worst.out.find(suite + "/empty.tavix: no cases found\n"), std::string::npos);
+  EXPECT_NE(worst.out.find("/b/pipe.tavix: reading stopped after 0 cases, 0 of them differing\n" +
+                           suite + "/empty.tavix"),
+            std::string::npos);
+  EXPECT_NE(worst.out.find("5 files, 12 cases, 9 differ, 1 without cases, 1 unreadable\n"),
+            std::string::npos);
+  EXPECT_EQ(worst.err, "tavix-host: cannot read " + suite + "/b/pipe.tavix: not a regular file\n");
+  EXPECT_EQ(runHost({"--check", root + "nothing"}).status, 2);
+  mkdir((root + "bare").c_str(), 0700);
+  EXPECT_EQ(runHost({"--check", root + "bare"}).all(),
+            "1|" + root + "bare: no scripts found\n0 files, 0 cases, 0 differ, 1 without cases\n|");
+}
+
+// --update rewrites the notes of the cases that differ and nothing else:
+// line ends, the column where a note begins, blanks after it, notes outside
+// tavix blocks. Lines that cannot become cases are left alone and said so.
+TEST_F(CheckSuiteTest, UpdateRewritesOnlyTheNotes) {
+  const std::string before =
+      "strLength abc   # =>  2   \r\n"
+      "strLength ab # => 2\r\n"
+      "strLength abcd #=>\n"
+      "strLength \"a # => 1\n"
+      "strLength abcde\n"
+      "strTok \"a b\" # => \"a\"\n"
+      "strTok # => \"\"\n";
+  const std::string script = put("suite/a.tavix", before);
+  chmod(script.c_str(), 0640);
+  symlink(script.c_str(), (root + "link.tavix").c_str());
+  const std::string page = put("suite/b/forms.md", std::string(kForms) + "strLength a # => 9\n");
+  const HostRun run = runHost({"--check", "--update", root + "link.tavix", page});
+  EXPECT_EQ(run.status, 1);  // the line without a note is left, and still differs
+  EXPECT_NE(run.out.find("link.tavix:4: strLength \"a\n  expected: 1\n  actual:   refused "
+                         "\"unterminated string\"\n            ^\n  left as it is: the line's own "
+                         "syntax is refused\n"),
+            std::string::npos);
+  EXPECT_NE(run.out.find("link.tavix: 5 of 7 cases differ; 3 notes updated\n"), std::string::npos);
+  EXPECT_NE(run.out.find("forms.md: 8 of 8 cases differ; 8 notes updated\n"), std::string::npos);
+  EXPECT_NE(run.out.find("2 files, 15 cases, 13 differ, 11 notes updated\n"), std::string::npos);
+  EXPECT_EQ(readFile(script),
+            "strLength abc   # =>  3   \r\n"
+            "strLength ab # => 2\r\n"
+            "strLength abcd #=> 4\n"
+            "strLength \"a # => 1\n"
+            "strLength abcde\n"
+            "strTok \"a b\" # => \"a\"\n"
+            "strTok # => \"b\"\n");
+  std::string forms = kForms;
+  for (size_t at = 0; (at = forms.find("a # => 9", at)) != std::string::npos;) forms[at += 7] = '1';
+  EXPECT_EQ(readFile(page), forms + "strLength a # => 9\n");
+  struct stat status;
+  EXPECT_EQ(lstat((root + "link.tavix").c_str(), &status), 0);
+  EXPECT_TRUE(S_ISLNK(status.st_mode));
+  EXPECT_EQ(stat(script.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0640u);
+  const HostRun again = runHost({"--check", script, page});
+  EXPECT_NE(again.out.find("a.tavix: 2 of 7 cases differ\n"), std::string::npos);
+  EXPECT_NE(again.out.find("forms.md: 8 cases as expected\n"), std::string::npos);
+  // A file that cannot be rewritten (here, no temporary name fits beside it) stays whole.
+  const std::string longName = put(std::string(240, 'n') + ".tavix", "strLength a # => 9\n");
+  EXPECT_EQ(runHost({"--check", "--update", longName}).err,
+            "tavix-host: cannot update " + longName + ": File name too long\n");
+  EXPECT_EQ(readFile(longName), "strLength a # => 9\n");
+}
+
+// Reports for CI: JUnit XML and TAP, valid whatever bytes the outcomes hold.
+TEST_F(CheckSuiteTest, ReportsHoldEveryByteValidly) {
+  put("suite/a.tavix",
+      "strLeft \"\\x01]]>&<\\xff\\\"\" -1 # => \"x\"\ntestPrint # => nothing\nstrLength a # => "
+      "1\n");
+  const std::string xml = root + "report.xml";
+  const std::string tap = root + "report.tap";
+  EXPECT_EQ(runHost({"--check", "--junit", xml, "--tap", tap, suite}).status, 1);
+  const std::string report = readFile(xml);
+  EXPECT_NE(
+      report.find("<testcase classname=\"" + suite + "/a.tavix\" name=\"" + suite +
+                  "/a.tavix:1\">\n      <failure message=\"the outcome differs from the "
+                  "note\">case: strLeft &quot;\\x01]]&gt;&amp;&lt;\\xff\\&quot;&quot; -1\n"
+                  "expected: &quot;x&quot;\nactual: &quot;\\x01]]&gt;&amp;&lt;\\xff\\&quot;&quot;"
+                  "</failure>"),
+      std::string::npos)
+      << report;
+  EXPECT_EQ(
+      system(("python3 -c 'import sys, xml.dom.minidom; xml.dom.minidom.parse(sys.argv[1])' " + xml)
+                 .c_str()),
+      0);
+  EXPECT_NE(
+      report.find(
+          "<testsuites name=\"tavix-host --check\" tests=\"13\" failures=\"11\" errors=\"0\">"),
+      std::string::npos);
+  const std::string listed = readFile(tap);
+  EXPECT_EQ(listed.substr(0, 15), "TAP version 13\n");
+  EXPECT_NE(listed.find("not ok 1 - " + suite + "/a.tavix:1 strLeft"), std::string::npos);
+  EXPECT_NE(listed.find("ok 3 - " + suite + "/a.tavix:3 strLength a\n"), std::string::npos);
+  EXPECT_EQ(listed.substr(listed.size() - 6), "1..13\n");
+  EXPECT_EQ(runHost({"--check", "--junit", root + "none/r.xml", suite}).err,
+            "tavix-host: cannot write " + root + "none/r.xml: No such file or directory\n");
+}
+
+TEST_F(CheckSuiteTest, ColourOnlyWhenAsked) {
+  const std::string colour = runHost({"--check", "--color=always", suite + "/b/c.tavix"}).out;
+  EXPECT_EQ(colour.substr(0, 4), "\x1b[1m");
+  EXPECT_NE(colour.find("  actual:   \x1b[31m2\x1b[0m\n            \x1b[1;31m^\x1b[0m\n"),
+            std::string::npos);
+  EXPECT_EQ(runHost({"--check", "--color=auto", suite}).out.find('\x1b'), std::string::npos);
+  EXPECT_EQ(runHost({"--check", "--color=sometimes", suite}).status, 2);
+}
+
+}  // namespace
