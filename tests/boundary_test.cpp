@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
   const int capacity = (created + kGrowStep - 1) / kGrowStep * kGrowStep;
   {
     ModuleMallocHook hook("TavixStringCmds.hll");
-    expect(hook.installed(), "the module's malloc and realloc imports are found");
+    expect(hook.installed(), "the module's malloc import is found");
     hook.failNextRequestOf(static_cast<size_t>(capacity + kGrowStep) * sizeof(Command*));
     bool destroyed = false;
     const char* caught = nullptr;
@@ -160,10 +160,12 @@ int main(int argc, char** argv) {
            "after the failed growth the list keeps every slot it had filled: the registered "
            "commands over and over, in the order the first initialize gave them");
 
-    // strTokArray's first token grows its array of 8 strings in the module.
-    hook.failNextRequestOf(8 * sizeof(HString));
+    // strTokArray copies a token longer than its stack scratch into a heap
+    // buffer of the module's own, the token's length and its NUL.
+    constexpr int kLongToken = 1000;
+    hook.failNextRequestOf(kLongToken + 1);
     TArray<Variable> args;
-    args.add(stringValue("a b"));
+    args.add(repeated('t', kLongToken));
     const char* what = nullptr;
     try {
       Variable result;

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Lays out, for both C++ ABIs the module is built in (Itanium on Linux,
 # Microsoft on Windows), the framework types the module holds or reads by
-# value and the command that embeds one, and compares their sizes and member
-# offsets with layout_table.txt. The module's inline code and its objects
+# value (its arguments' array among them) and the command that embeds a
+# string, and compares their sizes and member offsets with layout_table.txt. The module's inline code and its objects
 # depend on these layouts; a framework release that changes them needs the
 # module rebuilt.
 set -euo pipefail
@@ -10,13 +10,12 @@ source "$(dirname "$0")/abi_probe.sh"
 
 # Records whose members are pinned, and records whose size alone is (their
 # members are the framework's own; the module only needs their size).
-members='HString TArray<HString> StrTokCmd'
-sizes='HStringArray Variable CommandOption Command'
+members='HString TArray<Variable> StrTokCmd'
+sizes='Variable CommandOption Command'
 probe='
-#include "commands/hstring_array.h"
 #include "commands/token.h"
 unsigned long long probe() {
-  return sizeof(Variable) + sizeof(CommandOption) + sizeof(HStringArray) + sizeof(StrTokCmd);
+  return sizeof(Variable) + sizeof(CommandOption) + sizeof(TArray<Variable>) + sizeof(StrTokCmd);
 }'
 
 layOut() {  # ABI

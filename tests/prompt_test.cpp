@@ -8,6 +8,7 @@
 #include <pty.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -41,7 +42,8 @@ class Terminal {
  public:
   // The console starts with HOME set to home and, unless empty, XDG_STATE_HOME to state.
   explicit Terminal(const std::string& home, const std::string& state = "",
-                    const char* term = "xterm", const std::vector<std::string>& args = {}) {
+                    const char* term = "xterm", const std::vector<std::string>& args = {})
+      : m_editing(std::string(term) != "dumb" && args.empty()) {
     const std::string host = std::string(executableDirectory().GetStr()) + "tavix-host";
     winsize size{24, 200, 0, 0};
     m_child = forkpty(&m_terminal, nullptr, nullptr, &size);
@@ -76,8 +78,11 @@ class Terminal {
   }
 
   // Types keys, reading what the terminal shows meanwhile, so that neither
-  // side waits for the other however long the text.
+  // side waits for the other however long the text. Keys go once the prompt
+  // has taken the terminal over, as a person types after seeing it: what
+  // comes sooner meets the terminal's own line editing.
   void type(const std::string& keys) {
+    waitForLineEditing();
     for (size_t done = 0; done < keys.size();) {
       pollfd ready{m_terminal, POLLOUT, 0};
       if (poll(&ready, 1, 100) == 1) {
@@ -117,6 +122,17 @@ class Terminal {
   }
 
  private:
+  // Waits, up to 10 seconds, until the line editor has switched the
+  // terminal from its own line editing to one key at a time.
+  void waitForLineEditing() {
+    if (!m_editing) return;
+    for (int waited = 0; waited < 1000; ++waited) {
+      termios modes{};
+      if (tcgetattr(m_terminal, &modes) != 0 || (modes.c_lflag & ICANON) == 0) return;
+      drain(10);
+    }
+  }
+
   bool drain(int milliseconds) {
     pollfd readable{m_terminal, POLLIN, 0};
     if (poll(&readable, 1, milliseconds) != 1) return true;
@@ -131,6 +147,7 @@ class Terminal {
 
   int m_terminal = -1;
   pid_t m_child = -1;
+  bool m_editing;  // whether the prompt edits lines (not on a dumb terminal)
   std::string m_raw;
   std::string m_shown;
   size_t m_seen = 0;
@@ -143,17 +160,17 @@ TEST(PromptTest, GreetsRunsEachLineAndCompletesNamesFromTheRegistration) {
                 "Tavix String Commands 2.00 - .help lists the commands; .quit or Ctrl-D leaves\n"),
             std::string::npos);
   terminal.type("strLen\t\"abc\"\r");
-  EXPECT_NE(terminal.waitFor("\n3\n").find("strLength \"abc\""), std::string::npos);
+  EXPECT_NE(terminal.waitFor("\n3\ntavix> ").find("strLength \"abc\""), std::string::npos);
   terminal.type("strLe\t");  // two commands begin so: both are shown
   EXPECT_NE(terminal.waitFor("strLeft  strLength").size(), 0u);
   terminal.type("ngth x\r");
-  terminal.waitFor("\n1\n");
+  terminal.waitFor("\n1\ntavix> ");
   terminal.type("strTok -del\t, \"a,b\"\r");
-  EXPECT_NE(terminal.waitFor("\"a\"\n").find("strTok -delims , \"a,b\""), std::string::npos);
+  EXPECT_NE(terminal.waitFor("\"a\"\ntavix> ").find("strTok -delims , \"a,b\""), std::string::npos);
   terminal.type("\x1b[A\x1b[A\x1b[A\r");  // three lines back: strLength "abc"
-  terminal.waitFor("\n3\n");
+  terminal.waitFor("\n3\ntavix> ");
   terminal.type("\x04");
-  EXPECT_EQ(terminal.finish(), 0);
+  EXPECT_EQ(terminal.finish(), 0) << terminal.raw();
 }
 
 // Ctrl-C drops the line being typed; the session, and strTok's remainder, go on.
@@ -164,15 +181,15 @@ TEST(PromptTest, CtrlCDropsTheLineAndTheSessionGoesOn) {
     Terminal terminal(home, "", term);
     terminal.waitFor("tavix> ");
     terminal.type("strTok \"a b c\"\r");
-    terminal.waitFor("\"a\"\n");
+    terminal.waitFor("\"a\"\ntavix> ");
     terminal.type("strLength abcdef");
     terminal.waitFor("abcdef");
     terminal.type("\x03");
     terminal.waitFor("tavix> ");
     terminal.type("strTok\r");
-    EXPECT_EQ(terminal.waitFor("\"b\"\n").find("6"), std::string::npos);
+    EXPECT_EQ(terminal.waitFor("\"b\"\ntavix> ").find("6"), std::string::npos);
     terminal.type(".quit\r");
-    EXPECT_EQ(terminal.finish(), 0);
+    EXPECT_EQ(terminal.finish(), 0) << terminal.raw();
   }
 }
 
@@ -186,7 +203,7 @@ TEST(PromptTest, HistoryIsKeptBetweenSessionsOrSaidOnce) {
     Terminal first(home);
     first.waitFor("tavix> ");
     first.type("strLength abcd\r");
-    first.waitFor("\n4\n");
+    first.waitFor("\n4\ntavix> ");
     first.type("\x04");
     first.finish();
   }
@@ -198,7 +215,7 @@ TEST(PromptTest, HistoryIsKeptBetweenSessionsOrSaidOnce) {
     Terminal second(home);
     second.waitFor("tavix> ");
     second.type("\x1b[A\r");
-    second.waitFor("\n4\n");
+    second.waitFor("\n4\ntavix> ");
     second.type("\x04");
     second.finish();
   }
@@ -209,7 +226,7 @@ TEST(PromptTest, HistoryIsKeptBetweenSessionsOrSaidOnce) {
     Terminal bounded(home, home + "state");
     bounded.waitFor("tavix> ");
     bounded.type("\x1b[A\r");
-    bounded.waitFor("\n5\n");  // strLength x1499
+    bounded.waitFor("\n5\ntavix> ");  // strLength x1499
     bounded.type("\x04");
     bounded.finish();
   }
@@ -222,8 +239,9 @@ TEST(PromptTest, HistoryIsKeptBetweenSessionsOrSaidOnce) {
   Terminal blocked(home, home + "blocked");
   const std::string greeting = blocked.waitFor("tavix> ");
   blocked.type("strLength ab\r");
+  blocked.waitFor("\n2\ntavix> ");
   blocked.type("strLength abc\r");
-  const std::string shown = blocked.waitFor("\n3\n");
+  const std::string shown = blocked.waitFor("\n3\ntavix> ");
   const std::string said = greeting + shown;
   EXPECT_EQ(said.find("cannot use the history file"), said.rfind("cannot use the history file"));
   EXPECT_NE(said.find("tavix-host: cannot use the history file " + home +
@@ -241,10 +259,10 @@ TEST(PromptTest, BadInputNeverLosesALine) {
   Terminal terminal(home, home);
   terminal.waitFor("tavix> ");
   terminal.type("strLeft \"a\xff\xc3(\xe6\x97\xa5\" -1\r");
-  terminal.waitFor("\"a\\xff\\xc3(\xe6\x97\xa5\"\n");
+  terminal.waitFor("\"a\\xff\\xc3(\xe6\x97\xa5\"\ntavix> ");
   const std::string longText(65536, 'y');
   terminal.type("strLength " + longText + "\r");
-  terminal.waitFor("\n65536\n");
+  terminal.waitFor("\n65536\ntavix> ");
   terminal.type("strLength abcdef");
   terminal.waitFor("abcdef");
   terminal.hangUp();

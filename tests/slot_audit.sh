@@ -8,16 +8,14 @@ source "$(dirname "$0")/abi_probe.sh"
 # The probe makes the compiler lay out the virtual table of every class a host
 # calls through, by calling one virtual operation through a pointer of each.
 probe='
-#include "commands/hstring_array.h"
 #include "plugin/command_list.h"
 #include "plugin/string_commands_plugin.h"
 template <class T> void layOut(T* object) { object->getRuntimeClass(); }
 void layOutAll(HObject* a, Command* b, HomCorePluginBase* c, CommandPluginBase* d,
-               TavixStringCommandsPlugin* e, HStringArray* q, Variable* r) {
+               TavixStringCommandsPlugin* e, Variable* r) {
   layOut(a), layOut(b), layOut(c), layOut(d);
   for (Command* (*create)() : ModuleCommands::kCreate) create();  // every command the module lists
   e->initialize();  // the plug-in overrides no getRuntimeClass
-  delete q;         // the string array overrides only its destructor
   r->getType();
 }'
 dump=$(compileProbe microsoft -fdump-vtable-layouts)

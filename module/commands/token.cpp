@@ -1,5 +1,8 @@
 #include "token.h"
 
+#include "token_copy.h"
+#include "token_scan.h"
+
 const CommandDescription StrTokCmd::kDescription =
     stringCommand("strTok", "Get HString Token", "\"string\"", Variable::TypeString,
                   kOptionalArguments | kHostSoloAnswer)
@@ -15,25 +18,26 @@ bool StrTokCmd::run(const TArray<CommandOption>& options, const TArray<Variable>
   }
   TokenOptions tokenOptions;
   if (!readTokenOptions(options, tokenOptions)) return false;
-  if (m_remainderStart >= m_remainder.GetLength()) {
+  const auto length = static_cast<size_t>(m_remainder.GetLength());
+  if (m_remainderStart >= length) {
     result.setValue("", -1);
     return true;
   }
-  const HString token = nextToken(tokenOptions);
-  result.setValue(token, -1);
-  return true;
-}
-
-HString StrTokCmd::nextToken(const TokenOptions& options) {
-  const TokenSpan span =
-      options.matchAll ? scanMatchAllToken(m_remainder, m_remainderStart, options)
-                       : scanCharSetToken(m_remainder, m_remainderStart, DelimiterSet(options));
-  HString token(m_remainder.Mid(static_cast<size_t>(m_remainderStart),
-                                static_cast<size_t>(span.end - m_remainderStart)));
+  const char* text = m_remainder.GetStr();
+  TokenSpan span{};
+  if (tokenOptions.matchAll) {
+    const DelimiterString string(tokenOptions.delims, tokenOptions.delimsLength);
+    span = matchAllToken(text, m_remainderStart, length, string);
+  } else {
+    span = charSetToken(text, m_remainderStart, length,
+                        DelimiterSet(tokenOptions.delims, tokenOptions.delimsLength));
+  }
+  TokenCopy copy;
+  result.setValue(copy.of(text + span.start, span.end - span.start), -1);
   m_remainderStart = span.next;
-  if (m_remainderStart >= m_remainder.GetLength()) {
+  if (m_remainderStart >= length) {
     m_remainder.Empty();
     m_remainderStart = 0;
   }
-  return token;
+  return true;
 }

@@ -4,9 +4,10 @@
 // the empty string. The remainder belongs to this one command object.
 #pragma once
 
+#include <stddef.h>
+
 #include "command_frame.h"
 #include "hstring.h"
-#include "token_scan.h"
 
 class StrTokCmd : public CommandFrame<StrTokCmd> {
  public:
@@ -14,11 +15,8 @@ class StrTokCmd : public CommandFrame<StrTokCmd> {
   CommandRun run;
 
  private:
-  // Takes the next token off a non-empty remainder and shortens it.
-  HString nextToken(const TokenOptions& options);
-
   // The remainder is m_remainder from m_remainderStart on; keeping the start
   // instead of cutting the string makes a whole walk linear in the text.
   HString m_remainder{""};
-  int m_remainderStart = 0;
+  size_t m_remainderStart = 0;
 };

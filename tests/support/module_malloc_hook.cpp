@@ -6,8 +6,7 @@
 
 #if defined(_WIN32)
 #include <windows.h>
-extern "C" void* __imp_malloc;  // this program's own import slots
-extern "C" void* __imp_realloc;
+extern "C" void* __imp_malloc;  // this program's own import slot
 #else
 #include <link.h>
 #include <sys/mman.h>
@@ -17,10 +16,8 @@ extern "C" void* __imp_realloc;
 namespace {
 
 using MallocFn = void* (*)(size_t);
-using ReallocFn = void* (*)(void*, size_t);
 
 MallocFn g_realMalloc = nullptr;
-ReallocFn g_realRealloc = nullptr;
 size_t g_failingSize = 0;  // 0: none fails
 
 // Whether a request of this size is the one to fail.
@@ -34,17 +31,13 @@ void* hookedMalloc(size_t bytes) {
   return failsNow(bytes) ? nullptr : g_realMalloc(bytes);
 }
 
-void* hookedRealloc(void* block, size_t bytes) {
-  return failsNow(bytes) ? nullptr : g_realRealloc(block, bytes);
-}
-
-// The address of a function as the module's import slot holds it; on
-// Windows &malloc would name this program's import thunk instead.
-void* importedAddress(bool reallocation) {
+// The address of malloc as the module's import slot holds it; on Windows
+// &malloc would name this program's import thunk instead.
+void* importedMalloc() {
 #if defined(_WIN32)
-  return reallocation ? __imp_realloc : __imp_malloc;
+  return __imp_malloc;
 #else
-  return reallocation ? reinterpret_cast<void*>(&realloc) : reinterpret_cast<void*>(&malloc);
+  return reinterpret_cast<void*>(&malloc);
 #endif
 }
 
@@ -118,21 +111,15 @@ void writeSlot(void** slot, void* value) {
 }  // namespace
 
 ModuleMallocHook::ModuleMallocHook(const char* moduleFileName) {
-  m_mallocSlot = findImport(moduleFileName, importedAddress(false));
-  m_reallocSlot = findImport(moduleFileName, importedAddress(true));
+  m_mallocSlot = findImport(moduleFileName, importedMalloc());
   if (!installed()) return;
   g_realMalloc = reinterpret_cast<MallocFn>(*m_mallocSlot);
-  g_realRealloc = reinterpret_cast<ReallocFn>(*m_reallocSlot);
   g_failingSize = 0;
   writeSlot(m_mallocSlot, reinterpret_cast<void*>(&hookedMalloc));
-  writeSlot(m_reallocSlot, reinterpret_cast<void*>(&hookedRealloc));
 }
 
 ModuleMallocHook::~ModuleMallocHook() {
-  if (installed()) {
-    writeSlot(m_mallocSlot, reinterpret_cast<void*>(g_realMalloc));
-    writeSlot(m_reallocSlot, reinterpret_cast<void*>(g_realRealloc));
-  }
+  if (installed()) writeSlot(m_mallocSlot, reinterpret_cast<void*>(g_realMalloc));
   g_failingSize = 0;
 }
 
