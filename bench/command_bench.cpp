@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <strings.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -328,6 +329,94 @@ BENCHMARK_CAPTURE(BM_strTok_walk_scaling, matchAll, true)
     ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMicrosecond);
 
+// --- strTokArray against the contract's floor -------------------------------
+
+// n tokens, short (4 to 7 bytes, held inside a host string) or long (about 40
+// bytes, on the heap), and the text that joins them with delimiter.
+struct SplitInput {
+  std::vector<std::string> tokens;
+  std::string text;
+};
+
+SplitInput splitInput(int n, bool longTokens, const char* delimiter) {
+  SplitInput input;
+  for (int i = 0; i < n; ++i) {
+    std::string token = "tok" + std::to_string(i % 10000);
+    if (longTokens) token += "-a-longer-token-of-forty-bytes-or-so-" + std::to_string(i % 10);
+    if (i > 0) input.text += delimiter;
+    input.text += token;
+    input.tokens.push_back(token);
+  }
+  return input;
+}
+
+// The least any split can ask of the host: one array value of n strings, one
+// setValue a token from texts made ready beforehand, and the result assigned.
+void BM_contract_floor(benchmark::State& state, int n, bool longTokens) {
+  const SplitInput input = splitInput(n, longTokens, ",");
+  Variable result;
+  for (auto _ : state) {
+    Variable value(Variable::TypeStringArray, n);
+    for (int i = 0; i < n; ++i) value.setValue(input.tokens[static_cast<size_t>(i)].c_str(), i);
+    result = static_cast<Variable&&>(value);
+    benchmark::DoNotOptimize(result);
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+}
+
+// strTokArray of the module of session on the same tokens.
+void BM_split(benchmark::State& state, PluginSession* session, int n, bool longTokens,
+              bool matchAll) {
+  const char* delimiter = matchAll ? "::" : ",";
+  const SplitInput input = splitInput(n, longTokens, delimiter);
+  TArray<Variable> args;
+  args.add(str(input.text.c_str()));
+  TArray<CommandOption> options;
+  options.add(CommandOption::given(0, str(delimiter)));
+  if (matchAll) options.add(CommandOption::given(1, Variable()));
+  Command* command = session->find("strTokArray");
+  Variable result;
+  for (auto _ : state) {
+    command->execute(options, args, result);
+    benchmark::DoNotOptimize(result);
+  }
+  state.SetItemsProcessed(state.iterations() * n);
+}
+
+// Registers the floor and the splits, and with TAVIX_BASELINE_MODULE set, the
+// splits of that module (an older build, say) too, so that both are measured
+// in one process, in turn.
+void registerSplits() {
+  static PluginSession* baseline = nullptr;
+  if (const char* path = std::getenv("TAVIX_BASELINE_MODULE")) {
+    HString error;
+    baseline = PluginSession::open(path, error).release();
+    if (baseline == nullptr) std::fprintf(stderr, "%s\n", error.GetStr());
+  }
+  for (int n : {8, 1000, 100000}) {
+    for (bool longTokens : {false, true}) {
+      const std::string shape = std::to_string(n) + (longTokens ? "/long" : "/short");
+      benchmark::RegisterBenchmark(("floor/" + shape).c_str(), BM_contract_floor, n, longTokens);
+      for (bool matchAll : {false, true}) {
+        const std::string mode = matchAll ? "matchAll/" : "charSet/";
+        benchmark::RegisterBenchmark(("split/" + mode + shape).c_str(), BM_split, &module(), n,
+                                     longTokens, matchAll);
+        if (baseline != nullptr) {
+          benchmark::RegisterBenchmark(("baseline/" + mode + shape).c_str(), BM_split, baseline, n,
+                                       longTokens, matchAll);
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  registerSplits();
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

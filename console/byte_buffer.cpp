@@ -11,6 +11,18 @@ ByteBuffer::~ByteBuffer() {
 
 void ByteBuffer::append(const char* bytes, size_t count) {
   if (count == 0) return;
+  reserve(count);
+  memcpy(m_data + m_size, bytes, count);
+  m_size += count;
+  m_data[m_size] = '\0';
+}
+
+char* ByteBuffer::spare(size_t count) {
+  reserve(count);
+  return m_data + m_size;
+}
+
+void ByteBuffer::reserve(size_t count) {
   if (count > m_capacity - m_size) {
     // Doubling keeps a run of appends linear in the final size.
     if (count > (static_cast<size_t>(-1) >> 2) - m_size) throw OutOfMemory();
@@ -21,9 +33,6 @@ void ByteBuffer::append(const char* bytes, size_t count) {
     m_data = grown;
     m_capacity = capacity;
   }
-  memcpy(m_data + m_size, bytes, count);
-  m_size += count;
-  m_data[m_size] = '\0';
 }
 
 void ByteBuffer::dropFront(size_t count) {

@@ -18,6 +18,13 @@ class ByteBuffer {
 
   // Appends; throws OutOfMemory when the buffer cannot grow, keeping what it held.
   void append(const char* bytes, size_t count);
+  // Room for count more bytes after the ones held, to be written and then
+  // kept with commit; throws as append does.
+  char* spare(size_t count);
+  void commit(size_t count) {
+    m_size += count;
+    m_data[m_size] = '\0';
+  }
   void append(char c) { append(&c, 1); }
   // Drops the first count bytes (all of them when count >= size()).
   void dropFront(size_t count);
@@ -31,6 +38,8 @@ class ByteBuffer {
   void release();
 
  private:
+  void reserve(size_t count);
+
   char* m_data;
   size_t m_size;
   size_t m_capacity;  // bytes usable, the NUL not counted

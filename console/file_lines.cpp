@@ -82,6 +82,29 @@ bool FileLines::refill() {
   return true;
 }
 
+void FileLines::readRestOfLine(ByteBuffer& line) {
+  for (;;) {
+    char* into = line.spare(kBlockSize);
+    size_t got = 0;
+    if (!readRaw(into, kBlockSize, got)) return;
+    if (got == 0) {
+      m_atEnd = true;
+      return;
+    }
+    const auto* feed = static_cast<const char*>(memchr(into, '\n', got));
+    const size_t count = feed == nullptr ? got : static_cast<size_t>(feed - into);
+    line.commit(count);
+    m_consumed += count;
+    if (feed == nullptr) continue;
+    // What follows the line feed is the next lines': back to the block with it.
+    ++m_consumed;
+    m_start = 0;
+    m_end = got - count - 1;
+    memcpy(m_block, feed + 1, m_end);
+    return;
+  }
+}
+
 bool FileLines::next(ByteBuffer& line) {
   line.clear();
   m_lineProblem = nullptr;
@@ -99,6 +122,10 @@ bool FileLines::next(ByteBuffer& line) {
       m_start += taken;
       m_consumed += taken;
       if (feed != nullptr) break;
+      if (m_encoding == Encoding::Bytes) {
+        readRestOfLine(line);
+        break;
+      }
     }
   } catch (const OutOfMemory&) {
     snprintf(m_reason, sizeof(m_reason), "line %d is too long to hold in memory", m_lineNumber + 1);

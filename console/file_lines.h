@@ -40,6 +40,8 @@ class FileLines final : public LineSource {
   enum class Encoding { Unknown, Bytes, Utf16LittleEndian, Utf16BigEndian };
   static constexpr size_t kBlockSize = 65536;
   bool refill();
+  // A line longer than the block is read straight into line, up to its end.
+  void readRestOfLine(ByteBuffer& line);
   bool readRaw(char* into, size_t capacity, size_t& got);
 
   int m_descriptor;

@@ -72,12 +72,15 @@ class WordSplitter {
 
  private:
   // Where the quoted word at m_at ends: just after its closing quote, or null
-  // when it has none. Escapes are stepped over, not checked.
-  const char* closingQuoteEnd() const {
+  // when it has none. Escapes are stepped over, not checked; escaped tells
+  // whether there is any.
+  const char* closingQuoteEnd(bool& escaped) const {
+    escaped = false;
     for (const char* at = m_at + 1; at < m_end;) {
       at = quoteOrBackslash(at, m_end);
       if (at == m_end) return nullptr;
       if (*at == '"') return at + 1;
+      escaped = true;
       at += 2;  // a backslash and the byte it escapes
     }
     return nullptr;
@@ -87,10 +90,19 @@ class WordSplitter {
   // whole. Reasons come in the order the bytes give them: a bad escape before
   // the quote that is missing, or the blank that should follow it.
   bool readQuoted(HString& text, HString& error) {
-    const char* closed = closingQuoteEnd();
+    bool escaped = false;
+    const char* closed = closingQuoteEnd(escaped);
     const char* limit = closed != nullptr ? closed : m_end;
     // The decoded text is never longer than the bytes after the opening quote.
     char* const start = text.GetBuffer(static_cast<int>(limit - m_at - 1));
+    if (closed != nullptr && !escaped) {  // the usual word: its bytes as they are
+      memcpy(start, m_at + 1, static_cast<size_t>(closed - m_at - 2));
+      text.ReleaseBuffer(static_cast<int>(closed - m_at - 2));
+      m_at = closed;
+      if (m_at == m_end || isBlank(*m_at)) return true;
+      error = "a blank must follow a closing quote";
+      return false;
+    }
     char* out = start;
     for (const char* at = m_at + 1;;) {
       const char* stop = quoteOrBackslash(at, limit);

@@ -9,46 +9,86 @@
 namespace {
 
 // Character-set mode: runs of delimiters anywhere separate once, so no token
-// is empty and none holds a delimiter character.
+// is empty and none holds a delimiter character. The text is read 64 bytes
+// at a time: in each chunk's mask of delimiters, a bit that differs from the
+// one before it begins or ends a token.
 template <class Visit>
 void eachCharSetToken(const char* text, size_t length, const DelimiterSet& set, Visit visit) {
-  for (size_t start = 0; start < length;) {
-    const TokenSpan span = charSetToken(text, start, length, set);
-    if (span.end > span.start) visit(span);
-    start = span.next;
+  bool inToken = false;
+  size_t tokenStart = 0;
+  for (size_t base = 0; base < length; base += 64) {
+    const uint64_t delimiters = set.chunkMask(text, base, length);
+    const uint64_t before = (delimiters << 1) | (inToken ? 0u : 1u);
+    for (uint64_t changes = delimiters ^ before; changes != 0; changes &= changes - 1) {
+      const size_t at = base + lowestBit(changes);
+      if (inToken) visit(TokenSpan{tokenStart, at, at});
+      tokenStart = at;
+      inToken = !inToken;
+    }
+    inToken = (delimiters >> 63) == 0;
   }
+  if (inToken) visit(TokenSpan{tokenStart, length, length});
 }
 
 // Match-all mode: every occurrence ends one token, empty ones included;
-// nothing follows an occurrence that ends the text.
+// nothing follows an occurrence that ends the text. A string of up to 16
+// bytes is looked for 64 places at a time: each place where its first byte
+// stands, after the last occurrence, is compared with the rest of it.
 template <class Visit>
 void eachMatchAllToken(const char* text, size_t length, const DelimiterString& string,
                        Visit visit) {
   size_t start = 0;
-  for (TokenSpan span; (span = matchAllToken(text, start, length, string)).end < length;
-       start = span.next) {
-    visit(span);
+  if (string.isLong() || length < string.length()) {
+    for (TokenSpan span; (span = matchAllToken(text, start, length, string)).end < length;
+         start = span.next) {
+      visit(span);
+    }
+  } else {
+    const size_t places = length - string.length() + 1;  // where an occurrence can begin
+    for (size_t base = 0; base < places; base += 64) {
+      uint64_t candidates = string.first().chunkMask(text, base, places);
+      if (places - base < 64) candidates &= (uint64_t{1} << (places - base)) - 1;
+      for (; candidates != 0; candidates &= candidates - 1) {
+        const size_t at = base + lowestBit(candidates);
+        if (at < start || !string.standsAt(text + at)) continue;
+        visit(TokenSpan{start, at, at + string.length()});
+        start = at + string.length();
+      }
+    }
   }
   if (start < length) visit(TokenSpan{start, length, length});
+}
+
+// How many tokens eachCharSetToken finds: the chunks' token starts, counted.
+size_t countCharSetTokens(const char* text, size_t length, const DelimiterSet& set) {
+  size_t count = 0;
+  uint64_t before = 1;  // the byte before the text counts as a delimiter
+  for (size_t base = 0; base < length; base += 64) {
+    const uint64_t delimiters = set.chunkMask(text, base, length);
+    count += bitCount(~delimiters & ((delimiters << 1) | before));
+    before = delimiters >> 63;
+  }
+  return count;
 }
 
 // Counts the tokens first, without allocating, then makes the array value
 // once and hands each token to it: the module asks the host for nothing
 // else, so a split is linear however the host's arrays grow.
 template <class EachToken>
-bool storeTokens(const char* text, EachToken eachToken, Variable& result) {
-  int count = 0;
-  eachToken([&count](const TokenSpan&) { ++count; });
+bool storeTokens(const char* text, size_t length, size_t count, EachToken eachToken,
+                 Variable& result) {
   if (count == 0) {
     Command::logWarning("Couldn't find any string tokens");
     return true;
   }
-  Variable tokens(Variable::TypeStringArray, count);
-  TokenCopy copy;
+  Variable tokens(Variable::TypeStringArray, static_cast<int>(count));
+  TokenHandOver handOver(tokens);
   int index = 0;
   eachToken([&](const TokenSpan& span) {
-    tokens.setValue(copy.of(text + span.start, span.end - span.start), index++);
+    // The text's NUL may be read too: it lies in the string.
+    handOver.add(index++, text + span.start, span.end - span.start, length + 1 - span.start);
   });
+  handOver.finish();
   result = static_cast<Variable&&>(tokens);
   return true;
 }
@@ -68,10 +108,14 @@ bool StrTokArrayCmd::run(const TArray<CommandOption>& options, const TArray<Vari
   const size_t length = strlen(text);
   if (tokenOptions.matchAll) {
     const DelimiterString string(tokenOptions.delims, tokenOptions.delimsLength);
+    size_t count = 0;
+    eachMatchAllToken(text, length, string, [&count](const TokenSpan&) { ++count; });
     return storeTokens(
-        text, [&](auto visit) { eachMatchAllToken(text, length, string, visit); }, result);
+        text, length, count, [&](auto visit) { eachMatchAllToken(text, length, string, visit); },
+        result);
   }
   const DelimiterSet set(tokenOptions.delims, tokenOptions.delimsLength);
   return storeTokens(
-      text, [&](auto visit) { eachCharSetToken(text, length, set, visit); }, result);
+      text, length, countCharSetTokens(text, length, set),
+      [&](auto visit) { eachCharSetToken(text, length, set, visit); }, result);
 }
