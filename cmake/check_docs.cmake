@@ -1,13 +1,15 @@
-# Fails unless the README's command table and the command reference say what
-# the plug-in registers, as `tavix-host --list --json` prints it: for each
-# command, its syntax text, its options and its result type, so that a change
-# to a registration fails until both documents follow it.
-# -DHOST=<program;args...> -DREADME=<file> -DREFERENCE=<file>
+# Fails unless the READMEs' command tables (the developers' and the one the
+# module's package carries) and the command reference say what the plug-in
+# registers, as `tavix-host --list --json` prints it: for each command, its
+# syntax text, its options and its result type, so that a change to a
+# registration fails until every document follows it.
+# -DHOST=<program;args...> -DREADME=<file> -DPACKAGE_README=<file> -DREFERENCE=<file>
 execute_process(COMMAND ${HOST} --list --json OUTPUT_VARIABLE listing RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "tavix-host --list --json failed (exit status ${status})")
 endif()
 file(READ "${README}" readme)
+file(READ "${PACKAGE_README}" package_readme)
 file(READ "${REFERENCE}" reference)
 set(type_0 "none")
 set(type_1 "integer")
@@ -42,10 +44,13 @@ foreach(i RANGE ${last})
   endif()
   set(result "${type_${type}}")
 
-  string(FIND "${readme}" "| `${usage}` | ${options} | ${result} |" at)
-  if(at EQUAL -1)
-    string(APPEND problems "\n${README}: no table row | `${usage}` | ${options} | ${result} |")
-  endif()
+  foreach(document README PACKAGE_README)
+    string(TOLOWER ${document} text)
+    string(FIND "${${text}}" "| `${usage}` | ${options} | ${result} |" at)
+    if(at EQUAL -1)
+      string(APPEND problems "\n${${document}}: no table row | `${usage}` | ${options} | ${result} |")
+    endif()
+  endforeach()
   set(section "## ${name}\n\nSyntax: `${usage}`\n\nOptions: ${options}\n\nResult: ${result}\n")
   string(FIND "${reference}" "${section}" at)
   if(at EQUAL -1)

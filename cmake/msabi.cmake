@@ -17,8 +17,10 @@ execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-resource-dir
 # -fgnuc-version: mingw-w64's headers do not parse without it. Hardened as the
 # Microsoft toolchain hardens by default: stack cookies (/GS) and
 # control-flow guard; CodeView debug information for PDBs.
-set(_flags "-fgnuc-version=12 -nostdinc -isystem ${CMAKE_CURRENT_LIST_DIR}/../msabi/include \
--isystem ${_resource}/include -isystem ${TAVIX_MINGW_ROOT}/include -D_UCRT \
+# Paths are quoted: a checkout's folder may hold a space.
+get_filename_component(_msabi_include "${CMAKE_CURRENT_LIST_DIR}/../msabi/include" ABSOLUTE)
+set(_flags "-fgnuc-version=12 -nostdinc -isystem \"${_msabi_include}\" \
+-isystem \"${_resource}/include\" -isystem \"${TAVIX_MINGW_ROOT}/include\" -D_UCRT \
 -fstack-protector-strong -Xclang -cfguard -fno-threadsafe-statics -gcodeview \
 -Wno-unused-command-line-argument")
 set(CMAKE_C_FLAGS_INIT "${_flags}")
@@ -35,7 +37,7 @@ set(_link "-fuse-ld=lld-link -nostdlib -Xlinker /nodefaultlib -Xlinker /guard:cf
 set(CMAKE_EXE_LINKER_FLAGS_INIT "${_link} -Xlinker /entry:mainCRTStartup")
 set(CMAKE_SHARED_LINKER_FLAGS_INIT "${_link} -Xlinker /entry:_DllMainCRTStartup")
 set(CMAKE_MODULE_LINKER_FLAGS_INIT "${_link} -Xlinker /entry:_DllMainCRTStartup")
-set(CMAKE_C_STANDARD_LIBRARIES "${TAVIX_MINGW_ROOT}/lib/libucrt.a ${TAVIX_MINGW_ROOT}/lib/libkernel32.a")
+set(CMAKE_C_STANDARD_LIBRARIES "\"${TAVIX_MINGW_ROOT}/lib/libucrt.a\" \"${TAVIX_MINGW_ROOT}/lib/libkernel32.a\"")
 set(CMAKE_CXX_STANDARD_LIBRARIES "${CMAKE_C_STANDARD_LIBRARIES}")
 # The runtime library flags CMake would add name a runtime that is not here.
 set(CMAKE_MSVC_RUNTIME_LIBRARY "")

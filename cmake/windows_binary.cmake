@@ -2,7 +2,13 @@
 # a version resource (Explorer's Details, and what scanners look for) and an
 # image version, both from the project's version; and no manifest in a DLL,
 # where it means nothing.
-find_program(TAVIX_RC NAMES llvm-rc llvm-rc-14 REQUIRED)
+# The Microsoft compiler's own resource compiler serves a Visual Studio build;
+# clang's builds need llvm-rc.
+if(MSVC)
+  enable_language(RC)
+else()
+  find_program(TAVIX_RC NAMES llvm-rc llvm-rc-14 REQUIRED)
+endif()
 foreach(rule CMAKE_C_CREATE_SHARED_LIBRARY CMAKE_CXX_CREATE_SHARED_LIBRARY
              CMAKE_C_CREATE_SHARED_MODULE CMAKE_CXX_CREATE_SHARED_MODULE)
   string(REPLACE "/MANIFEST:EMBED" "/MANIFEST:NO" ${rule} "${${rule}}")
@@ -25,6 +31,10 @@ function(tavix_windows_binary target file_name description)
   set(rc ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
   set(res ${CMAKE_CURRENT_BINARY_DIR}/${target}.res)
   configure_file(${CMAKE_CURRENT_FUNCTION_LIST_DIR}/version.rc.in ${rc} @ONLY)
+  if(MSVC)
+    target_sources(${target} PRIVATE ${rc})
+    return()
+  endif()
   add_custom_command(OUTPUT ${res} COMMAND ${TAVIX_RC} -no-preprocess -FO ${res} -- ${rc}
                      DEPENDS ${rc} VERBATIM)
   set_source_files_properties(${res} PROPERTIES EXTERNAL_OBJECT TRUE GENERATED TRUE)

@@ -39,6 +39,14 @@ if [ "$table" = shipping ]; then
   check "no PDB named without its folder" 'PDBFileName: [^/\\]+\.pdb$' "$debug"
   resources=$("$readobj" --coff-resources "$module")
   check "no version resource" 'Type: VERSIONINFO' "$resources"
+  # The resource's strings are UTF-16: without the NUL bytes, ASCII text reads plainly.
+  strings=$(tr -d '\000' <"$module")
+  for text in CompanyName Orlem LegalCopyright "Copyright (c) 2026 Orlem" ProductVersion; do
+    if ! grep -qF "$text" <<<"$strings"; then
+      echo "shipping audit failed for $module: its version resource does not say $text"
+      exit 1
+    fi
+  done
   if [ "${module##*.}" != exe ] && grep -q 'Type: MANIFEST' <<<"$resources"; then
     echo "shipping audit failed for $module: a manifest in a DLL"
     exit 1

@@ -1,0 +1,42 @@
+# Runs in cpack after it has made the Windows ZIPs, and makes each again with
+# Info-ZIP's zip: one top folder named after the package, the files in a
+# fixed order, each readable by all and writable by its owner, their times in
+# UTC (SOURCE_DATE_EPOCH's when it is set) and no other attributes, so that
+# two builds of one commit give the same bytes whatever the time zone and
+# umask. cpack then writes each ZIP's SHA-256 sum beside it.
+find_program(TAVIX_ZIP zip)
+if(NOT TAVIX_ZIP)
+  message(FATAL_ERROR "cpack needs Info-ZIP's zip (Debian's zip) to make the packages")
+endif()
+foreach(component module symbols sdk)
+  string(TOUPPER ${component} upper)
+  set(name "${CPACK_ARCHIVE_${upper}_FILE_NAME}")
+  set(package "")
+  foreach(file ${CPACK_PACKAGE_FILES})
+    if(file MATCHES "/${name}\\.zip$")
+      set(package "${file}")
+    endif()
+  endforeach()
+  set(staged "${CPACK_TEMPORARY_DIRECTORY}/${component}")
+  set(work "${CPACK_TOPLEVEL_DIRECTORY}/repack")
+  file(REMOVE_RECURSE "${work}")
+  file(GLOB_RECURSE files RELATIVE "${staged}" "${staged}/*")
+  list(SORT files)
+  set(entries "")
+  foreach(file ${files})
+    get_filename_component(folder "${work}/${name}/${file}" DIRECTORY)
+    file(MAKE_DIRECTORY "${folder}")
+    file(COPY_FILE "${staged}/${file}" "${work}/${name}/${file}")
+    file(CHMOD "${work}/${name}/${file}" PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+    if(DEFINED ENV{SOURCE_DATE_EPOCH})
+      execute_process(COMMAND touch -d "@$ENV{SOURCE_DATE_EPOCH}" "${work}/${name}/${file}")
+    endif()
+    list(APPEND entries "${name}/${file}")
+  endforeach()
+  file(REMOVE "${package}")
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC ${TAVIX_ZIP} -q -X -D -9 "${package}" ${entries}
+                  WORKING_DIRECTORY "${work}" RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "cannot make ${package} (zip exit status ${status})")
+  endif()
+endforeach()
