@@ -104,4 +104,3 @@ inline HostRun runHost(const std::vector<std::string>& args, const std::string& 
   start.input = input;
   return runHost(args, start);
 }
-
