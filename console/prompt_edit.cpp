@@ -265,6 +265,14 @@ bool EditingPrompt::next(ByteBuffer& line) {
 
 }  // namespace
 
+#if defined(__SANITIZE_ADDRESS__)
+// libedit keeps its own copies of the names EL_ADDFN binds (made with
+// wcsdup) until the process ends; LeakSanitizer is told so.
+extern "C" const char* __lsan_default_suppressions() {
+  return "leak:wcsdup\n";
+}
+#endif
+
 LineSource* newEditingPrompt(PluginSession& session, BufferedWriter& err) {
   // A terminal that cannot move the cursor gets the plain prompt.
   const char* terminal = getenv("TERM");

@@ -3,7 +3,6 @@
 #include <errno.h>
 #include <string.h>
 
-#include "out_of_memory.h"
 #include "prompt.h"
 
 #if !defined(_WIN32)

@@ -124,6 +124,15 @@ TEST_F(CheckSuiteTest, UpdateRewritesOnlyTheNotes) {
   const HostRun again = runHost({"--check", script, page});
   EXPECT_NE(again.out.find("a.tavix: 2 of 7 cases differ\n"), std::string::npos);
   EXPECT_NE(again.out.find("forms.md: 8 cases as expected\n"), std::string::npos);
+  // A UTF-16 file stays UTF-16, its mark and line ends as they were.
+  const auto utf16 = [](const std::string& ascii) {
+    std::string bytes = "\xFF\xFE";
+    for (char c : ascii) bytes += std::string{c, '\0'};
+    return bytes;
+  };
+  const std::string wide = put("suite/wide.tavix", utf16("strLength \"ab\" # => 9\r\n"));
+  EXPECT_EQ(runHost({"--check", "--update", wide}).status, 0);
+  EXPECT_EQ(readFile(wide), utf16("strLength \"ab\" # => 2\r\n"));
   // A file that cannot be rewritten (here, no temporary name fits beside it) stays whole.
   const std::string longName = put(std::string(240, 'n') + ".tavix", "strLength a # => 9\n");
   EXPECT_EQ(runHost({"--check", "--update", longName}).err,
