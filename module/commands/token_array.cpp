@@ -48,11 +48,15 @@ void eachMatchAllToken(const char* text, size_t length, const DelimiterString& s
     for (size_t base = 0; base < places; base += 64) {
       uint64_t candidates = string.first().chunkMask(text, base, places);
       if (places - base < 64) candidates &= (uint64_t{1} << (places - base)) - 1;
-      for (; candidates != 0; candidates &= candidates - 1) {
+      while (candidates != 0) {
         const size_t at = base + lowestBit(candidates);
-        if (at < start || !string.standsAt(text + at)) continue;
+        candidates &= candidates - 1;
+        if (!string.standsAt(text + at)) continue;
         visit(TokenSpan{start, at, at + string.length()});
         start = at + string.length();
+        // Occurrences do not overlap: the places this one covers are passed over.
+        const size_t covered = start - base;
+        candidates &= covered >= 64 ? 0 : ~uint64_t{0} << covered;
       }
     }
   }
