@@ -165,21 +165,6 @@ void HString::assign(const char* text, size_t length) {
   characters()[length] = '\0';
 }
 
-char* HString::GetBuffer(int length) {
-  return prepare(length < 0 ? 0 : static_cast<size_t>(length));
-}
-
-void HString::ReleaseBuffer(int length) {
-  if (length < 0 || length > m_length) length = length < 0 ? 0 : m_length;
-  if (!isInline() && length <= kInlineLength) {
-    char* heap = heapText();
-    memcpy(m_storage, heap, static_cast<size_t>(length));
-    delete[] heap;
-  }
-  m_length = length;
-  characters()[length] = '\0';
-}
-
 HString& HString::operator=(const char* text) {
   assign(text, textLength(text));
   return *this;
@@ -317,4 +302,19 @@ void HString::Format(const char* format, ...) {
   const ArgumentsEnd end(arguments);
   // The arguments may point into this string: it changes only at the end.
   *this = FormattedText(format, arguments).text();
+}
+
+char* HString::GetBuffer(int length) {
+  return prepare(length < 0 ? 0 : static_cast<size_t>(length));
+}
+
+void HString::ReleaseBuffer(int length) {
+  if (length < 0 || length > m_length) length = length < 0 ? 0 : m_length;
+  if (!isInline() && length <= kInlineLength) {
+    char* heap = heapText();
+    memcpy(m_storage, heap, static_cast<size_t>(length));
+    delete[] heap;
+  }
+  m_length = length;
+  characters()[length] = '\0';
 }
