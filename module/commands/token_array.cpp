@@ -21,13 +21,13 @@ void eachCharSetToken(const char* text, size_t length, const DelimiterSet& set, 
     const uint64_t before = (delimiters << 1) | (inToken ? 0u : 1u);
     for (uint64_t changes = delimiters ^ before; changes != 0; changes &= changes - 1) {
       const size_t at = base + lowestBit(changes);
-      if (inToken) visit(TokenSpan{tokenStart, at, at});
+      if (inToken) visit(tokenStart, at);
       tokenStart = at;
       inToken = !inToken;
     }
     inToken = (delimiters >> 63) == 0;
   }
-  if (inToken) visit(TokenSpan{tokenStart, length, length});
+  if (inToken) visit(tokenStart, length);
 }
 
 // Match-all mode: every occurrence ends one token, empty ones included;
@@ -41,7 +41,7 @@ void eachMatchAllToken(const char* text, size_t length, const DelimiterString& s
   if (string.isLong() || length < string.length()) {
     for (TokenSpan span; (span = matchAllToken(text, start, length, string)).end < length;
          start = span.next) {
-      visit(span);
+      visit(span.start, span.end);
     }
   } else {
     const size_t places = length - string.length() + 1;  // where an occurrence can begin
@@ -52,7 +52,7 @@ void eachMatchAllToken(const char* text, size_t length, const DelimiterString& s
         const size_t at = base + lowestBit(candidates);
         candidates &= candidates - 1;
         if (!string.standsAt(text + at)) continue;
-        visit(TokenSpan{start, at, at + string.length()});
+        visit(start, at);
         start = at + string.length();
         // Occurrences do not overlap: the places this one covers are passed over.
         const size_t covered = start - base;
@@ -60,7 +60,7 @@ void eachMatchAllToken(const char* text, size_t length, const DelimiterString& s
       }
     }
   }
-  if (start < length) visit(TokenSpan{start, length, length});
+  if (start < length) visit(start, length);
 }
 
 // How many tokens eachCharSetToken finds: the chunks' token starts, counted.
@@ -88,9 +88,9 @@ bool storeTokens(const char* text, size_t length, size_t count, EachToken eachTo
   Variable tokens(Variable::TypeStringArray, static_cast<int>(count));
   TokenHandOver handOver(tokens);
   int index = 0;
-  eachToken([&](const TokenSpan& span) {
+  eachToken([&](size_t start, size_t end) {
     // The text's NUL may be read too: it lies in the string.
-    handOver.add(index++, text + span.start, span.end - span.start, length + 1 - span.start);
+    handOver.add(index++, text + start, end - start, length + 1 - start);
   });
   handOver.finish();
   result = static_cast<Variable&&>(tokens);
@@ -113,7 +113,7 @@ bool StrTokArrayCmd::run(const TArray<CommandOption>& options, const TArray<Vari
   if (tokenOptions.matchAll) {
     const DelimiterString string(tokenOptions.delims, tokenOptions.delimsLength);
     size_t count = 0;
-    eachMatchAllToken(text, length, string, [&count](const TokenSpan&) { ++count; });
+    eachMatchAllToken(text, length, string, [&count](size_t, size_t) { ++count; });
     return storeTokens(
         text, length, count, [&](auto visit) { eachMatchAllToken(text, length, string, visit); },
         result);
