@@ -18,6 +18,8 @@ class TSimpleArray {
   TSimpleArray(const TSimpleArray&) = delete;
   TSimpleArray& operator=(const TSimpleArray&) = delete;
 
+  // Virtual, though nothing here deletes through a base: it is the array's one
+  // virtual operation in the host's layout, whose table pointer comes first.
   virtual ~TSimpleArray() {
     if (m_buffer != nullptr) free(m_buffer);
   }
