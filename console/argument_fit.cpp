@@ -31,10 +31,12 @@ bool syntaxWord(const char* syntax, int index, SyntaxWord& word) {
   return false;
 }
 
+// How many words the syntax holds: a word begins where a blank is followed by another byte.
 int syntaxWordCount(const char* syntax) {
   int count = 0;
-  SyntaxWord word{};
-  while (syntaxWord(syntax, count, word)) ++count;
+  for (const char* at = syntax; *at != '\0'; ++at) {
+    if (*at != ' ' && (at == syntax || at[-1] == ' ')) ++count;
+  }
   return count;
 }
 

@@ -43,30 +43,34 @@ void writeUsage(TextOutput& out, const Command& command) {
   }
 }
 
-// The first sentence of a reference section's prose: what the command does.
+// The first sentence of the prose of a command's reference section, which
+// follows its Syntax, Options and Result lines: what the command does. The
+// registered description stands in when there is no such section.
 void writeSummary(TextOutput& out, const Command& command) {
   const char* text = nullptr;
   size_t length = 0;
+  HString section;
   if (referenceSection(command.getName(), &text, &length)) {
-    const char* end = text + length;
-    // The prose begins after the Syntax, Options and Result lines.
-    const char* result = strstr(text, "\nResult:");
-    const char* at = result != nullptr && result < end ? strchr(result + 1, '\n') : nullptr;
-    while (at != nullptr && at < end && isBlank(*at)) ++at;
-    if (at != nullptr && at < end) {
-      const char* stop = at;
-      while (stop < end && !(stop[0] == '.' && (stop + 1 == end || isBlank(stop[1]))) &&
-             !(stop[0] == '\n' && stop + 1 < end && stop[1] == '\n')) {
-        ++stop;
-      }
-      for (const char* c = at; c < stop; ++c) {
-        if (*c != '`') out << (*c == '\n' ? ' ' : *c);
-      }
-      out << ".";
-      return;
-    }
+    memcpy(section.GetBuffer(static_cast<int>(length)), text, length);
+    section.ReleaseBuffer(static_cast<int>(length));
   }
-  out << command.getDescription() << '.';
+  const char* result = strstr(section, "\nResult:");
+  const char* prose = result != nullptr ? strstr(result, "\n\n") : nullptr;
+  if (prose == nullptr) {
+    out << command.getDescription() << '.';
+    return;
+  }
+  prose += 2;
+  const char* end = prose + strlen(prose);
+  const char* const stops[] = {". ", ".\n", "\n\n"};
+  for (const char* stop : stops) {
+    const char* found = strstr(prose, stop);
+    if (found != nullptr && found < end) end = found;
+  }
+  for (const char* c = prose; c < end; ++c) {
+    if (*c != '`') out << (*c == '\n' ? ' ' : *c);
+  }
+  out << '.';
 }
 
 void listCommands(TextOutput& out, PluginSession& session) {

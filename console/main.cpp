@@ -173,7 +173,6 @@ int run(const ConsoleOptions& options, BufferedWriter& out, BufferedWriter& err)
       status = allPassed ? kAllRan : kSomeFailed;
     }
   }
-  if (!out.flush()) return reportError(err, "cannot write", "standard output", out.failure());
   return status;
 }
 

@@ -177,10 +177,9 @@ bool isSpaceChar(int c) {
   return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || c == '\n';
 }
 
-// A whole open or closing tag at pos, and nothing but blanks after it.
+// A whole open or closing tag at pos, just after its '<', and nothing but
+// blanks after it.
 bool isCompleteTag(const Line& line, size_t pos) {
-  if (line.peek(pos) != '<') return false;
-  ++pos;
   const bool closing = line.peek(pos) == '/';
   if (closing) ++pos;
   const size_t name = tagNameLength(line, pos);
@@ -252,7 +251,7 @@ int htmlBlockStart(const Line& line, size_t pos, bool inParagraph) {
       return 6;
     }
   }
-  return !inParagraph && isCompleteTag(line, pos) ? 7 : 0;
+  return !inParagraph && isCompleteTag(line, pos + 1) ? 7 : 0;
 }
 
 bool endsHtmlBlock(const Line& line, int kind) {

@@ -62,7 +62,6 @@ class EditingPrompt final : public LineSource {
   BufferedWriter& m_err;
   HString m_historyPath;
   bool m_told = false;
-  bool m_ended = false;
   unsigned char m_block[4096];
   size_t m_start = 0;
   size_t m_end = 0;
@@ -237,7 +236,6 @@ void takeTyped(const char* text, size_t length, ByteBuffer& line) {
 
 bool EditingPrompt::next(ByteBuffer& line) {
   line.clear();
-  if (m_ended) return false;
   for (;;) {
     takeInterrupt();
     int count = 0;
@@ -253,8 +251,8 @@ bool EditingPrompt::next(ByteBuffer& line) {
       fputs("\n", stdout);
       continue;
     }
-    // The end of input, or a terminal that went away: a line typed so far still counts.
-    m_ended = true;
+    // The end of input, or a terminal that went away: a line typed so far
+    // still counts (libedit starts the next line empty).
     const LineInfo* typed = el_line(m_editor);
     const auto length = static_cast<size_t>(typed->lastchar - typed->buffer);
     takeTyped(typed->buffer, length, line);

@@ -32,12 +32,23 @@ TEST(ConsoleTest, UsageAndLoadErrorsExitWithTwo) {
   EXPECT_EQ(runHost({"--module", hostFolder() + "tavix-host", "-e", "x"}).status, 2);
   EXPECT_EQ(runHost({"/nonexistent/x.tavix"}).all(),
             "2||tavix-host: cannot read /nonexistent/x.tavix: No such file or directory\n");
+  for (int fault = 0; fault < 4; ++fault) {
+    const char* const said[] = {"does not export getPlugin",
+                                "has interface version 458752, expected 524288", "holds no plug-in",
+                                "gave no plug-in for index 0"};
+    const std::string module = hostFolder() + "fake_module_" + std::to_string(fault) + ".hll";
+    EXPECT_EQ(runHost({"--module", module, "-e", "x"}).all(),
+              "2||tavix-host: " + module + " " + said[fault] + "\n");
+  }
   for (const std::vector<std::string>& args : {std::vector<std::string>{"--bogus"},
                                                {"-e"},
                                                {"--json", "--check"},
                                                {"--module", "a", "--module", "b"},
                                                {"a", "b"},
-                                               {"-e", "strLength a", writeFile("script", "")}}) {
+                                               {"-e", "strLength a", writeFile("script", "")},
+                                               {"--junit", "r.xml", "-e", "x"},
+                                               {"--check", "--update", "-"},
+                                               {"--color=sometimes"}}) {
     const HostRun run = runHost(args);
     EXPECT_EQ(run.status, 2) << args[0];
     EXPECT_NE(run.err.find("\nusage: tavix-host"), std::string::npos) << args[0];
@@ -190,10 +201,11 @@ TEST(ConsoleTest, MessagesAndResultsShowOnlyPrintableCharactersAsTheyAre) {
           "2J \xe2\x80\xae\xef\xbb\xbfx\n"
           "strLeft "
           "\"\xc3\xa9\xe6\x97\xa5\x9b\xc2\x9b\xe2\x80\xae\xef\xbb\xbf\x7f\xc0\xaf\xed\xa0\x80\" "
-          "-1\nstrLeft \"\xdf\xbf\xe0\xa0\x80\xf0\x90\x80\x80\xe0\x80\x80\" -1\n")
+          "-1\nstrLeft \"\xdf\xbf\xe0\xa0\x80\xf0\x90\x80\x80\xf3\xa0\x84\x80\xe0\x80\x80\" -1\n")
           .all(),
       "1|2\n\"\xc3\xa9\xe6\x97\xa5\\x9b\\xc2\\x9b\\xe2\\x80\\xae\\xef\\xbb\\xbf\\x7f\\xc0\\xaf"
-      "\\xed\\xa0\\x80\"\n\"\xdf\xbf\xe0\xa0\x80\xf0\x90\x80\x80\\xe0\\x80\\x80\"\n|line 1: "
+      "\\xed\\xa0\\x80\"\n\"\xdf\xbf\xe0\xa0\x80\xf0\x90\x80\x80\xf3\xa0\x84\x80\\xe0\\x80\\x80\"\n"
+      "|line 1: "
       "unknown command \\x1b[31mRED\n"
       "line 3: unknown command \\xc2\\x9b2J\n");
 }
