@@ -124,15 +124,26 @@ TEST_F(CheckSuiteTest, UpdateRewritesOnlyTheNotes) {
   const HostRun again = runHost({"--check", script, page});
   EXPECT_NE(again.out.find("a.tavix: 2 of 7 cases differ\n"), std::string::npos);
   EXPECT_NE(again.out.find("forms.md: 8 cases as expected\n"), std::string::npos);
-  // A UTF-16 file stays UTF-16, its mark and line ends as they were.
-  const auto utf16 = [](const std::string& ascii) {
+  // A UTF-16 file stays UTF-16, its mark, line ends and pairs as they were;
+  // one holding a lone surrogate is not rewritten at all.
+  const auto utf16 = [](const std::u16string& text) {
     std::string bytes = "\xFF\xFE";
-    for (char c : ascii) bytes += std::string{c, '\0'};
+    for (char16_t c : text) bytes += std::string{char(c & 0xFF), char(c >> 8)};
     return bytes;
   };
-  const std::string wide = put("suite/wide.tavix", utf16("strLength \"ab\" # => 9\r\n"));
+  const std::u16string pairs = u"strLeft \"\U00010000\U0001F600\" 8 # => ";
+  const std::string wide = put("suite/wide.tavix", utf16(pairs + u"9\r\n"));
   EXPECT_EQ(runHost({"--check", "--update", wide}).status, 0);
-  EXPECT_EQ(readFile(wide), utf16("strLength \"ab\" # => 2\r\n"));
+  EXPECT_EQ(readFile(wide), utf16(pairs + u"\"\\xf0\\x90\\x80\\x80\\xf0\\x9f\\x98\\x80\"\r\n"));
+  const std::string lone = utf16(u"# \xdc00\nstrLength a # => 9\n");
+  const std::string broken = put("suite/broken.tavix", lone);
+  EXPECT_EQ(runHost({"--check", "--update", broken}).err,
+            "tavix-host: cannot update " + broken + ": it holds text that is not valid UTF-16\n");
+  EXPECT_EQ(readFile(broken), lone);
+  // A byte-order mark's second byte alone does not make a file UTF-16.
+  const std::string bytes = put("suite/bytes.tavix", "#\xFE\nstrLength a # => 9\n");
+  EXPECT_EQ(runHost({"--check", "--update", bytes}).status, 0);
+  EXPECT_EQ(readFile(bytes), "#\xFE\nstrLength a # => 1\n");
   // A file that cannot be rewritten (here, no temporary name fits beside it) stays whole.
   const std::string longName = put(std::string(240, 'n') + ".tavix", "strLength a # => 9\n");
   EXPECT_EQ(runHost({"--check", "--update", longName}).err,
@@ -170,6 +181,11 @@ TEST_F(CheckSuiteTest, ReportsHoldEveryByteValidly) {
   EXPECT_NE(listed.find("not ok 1 - " + suite + "/a.tavix:1 strLeft"), std::string::npos);
   EXPECT_NE(listed.find("ok 3 - " + suite + "/a.tavix:3 strLength a\n"), std::string::npos);
   EXPECT_EQ(listed.substr(listed.size() - 6), "1..13\n");
+  put("suite/empty.tavix", "# no case\n");
+  EXPECT_EQ(runHost({"--check", "--junit", xml, suite + "/empty.tavix"}).status, 1);
+  EXPECT_NE(readFile(xml).find("<testcase classname=\"" + suite + "/empty.tavix\" name=\"" + suite +
+                               "/empty.tavix\">\n      <failure message=\"no cases found\"/>"),
+            std::string::npos);
   EXPECT_EQ(runHost({"--check", "--junit", root + "none/r.xml", suite}).err,
             "tavix-host: cannot write " + root + "none/r.xml: No such file or directory\n");
 }

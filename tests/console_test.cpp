@@ -277,9 +277,10 @@ TEST(ConsoleTest, ScriptsInUtf16AreReadAsText) {
     const std::string script = writeFile("utf16.tavix", utf16(text, bigEndian));
     EXPECT_EQ(runHost({"--check", script}).all(), "0|" + script + ": 2 cases as expected\n|");
   }
-  const std::string broken =
-      writeFile("broken.tavix", utf16(u"strLength \xd800x\nstrLength ab\n", false));
-  EXPECT_EQ(runHost({broken}).all(), "1|2\n|" + broken + ":1: the line is not valid UTF-16\n");
+  const std::string broken = writeFile(
+      "broken.tavix", utf16(u"strLength \xd800x\nstrLength ab\nstrLength \xdc00y\n", false));
+  EXPECT_EQ(runHost({broken}).all(), "1|2\n|" + broken + ":1: the line is not valid UTF-16\n" +
+                                         broken + ":3: the line is not valid UTF-16\n");
   const std::string unmarked = writeFile("unmarked.tavix", std::string("s\0t\0\n", 5));
   EXPECT_EQ(runHost({unmarked}).err, unmarked + ":1: a line cannot hold a NUL byte\n");
 }

@@ -104,6 +104,7 @@ class Terminal {
     const std::string seen = m_shown.substr(
         m_seen, found == std::string::npos ? std::string::npos : found + text.size() - m_seen);
     if (found != std::string::npos) m_seen = found + text.size();
+    EXPECT_NE(found, std::string::npos) << "never shown: " << text << "\nshown: " << m_shown;
     return seen;
   }
   // Closes the terminal, as a window closing does; returns the exit status.
@@ -165,9 +166,11 @@ TEST(PromptTest, GreetsRunsEachLineAndCompletesNamesFromTheRegistration) {
   EXPECT_NE(terminal.waitFor("strLeft  strLength").size(), 0u);
   terminal.type("ngth x\r");
   terminal.waitFor("\n1\ntavix> ");
+  terminal.type("strT\t \"a b\"\r");  // strTok and strTokArray: their common part is put in
+  terminal.waitFor("\"a\"\ntavix> ");
   terminal.type("strTok -del\t, \"a,b\"\r");
   EXPECT_NE(terminal.waitFor("\"a\"\ntavix> ").find("strTok -delims , \"a,b\""), std::string::npos);
-  terminal.type("\x1b[A\x1b[A\x1b[A\r");  // three lines back: strLength "abc"
+  terminal.type("\x1b[A\x1b[A\x1b[A\x1b[A\r");  // four lines back: strLength "abc"
   terminal.waitFor("\n3\ntavix> ");
   terminal.type("\x04");
   EXPECT_EQ(terminal.finish(), 0) << terminal.raw();
@@ -258,8 +261,10 @@ TEST(PromptTest, BadInputNeverLosesALine) {
   const std::string home = freshFolder();
   Terminal terminal(home, home);
   terminal.waitFor("tavix> ");
-  terminal.type("strLeft \"a\xff\xc3(\xe6\x97\xa5\" -1\r");
-  terminal.waitFor("\"a\\xff\\xc3(\xe6\x97\xa5\"\ntavix> ");
+  terminal.type("strLeft \"a\xff\xc3(\xe6\x97(\xe6\x97\xa5\xf0\x9f\x98\x80\" -1\r");
+  const std::string shown =
+      terminal.waitFor("\"a\\xff\\xc3(\\xe6\\x97(\xe6\x97\xa5\xf0\x9f\x98\x80\"\ntavix> ");
+  EXPECT_NE(shown.find("\xe6\x97\xa5\xf0\x9f\x98\x80\" -1"), std::string::npos) << shown;
   const std::string longText(65536, 'y');
   terminal.type("strLength " + longText + "\r");
   terminal.waitFor("\n65536\ntavix> ");
