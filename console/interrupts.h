@@ -3,9 +3,15 @@
 // away, reading ends instead of the process.
 #pragma once
 
-// Catches the interrupt and hang-up signals from now on; a read that waits
-// for the terminal then returns early with EINTR.
+#include <stddef.h>
+#include <sys/types.h>
+
+// Catches the interrupt and hang-up signals from now on.
 void watchInterrupts();
+
+// Reads as read() does, but ends with EINTR when Ctrl-C was pressed since
+// the last takeInterrupt(), however shortly before the call.
+ssize_t readUnlessInterrupted(int descriptor, void* into, size_t size);
 
 // Whether Ctrl-C was pressed since the last call.
 bool takeInterrupt();

@@ -115,7 +115,7 @@ void EditingPrompt::tellOnce(const char* reason) {
 
 bool EditingPrompt::peekByte(unsigned char& byte) {
   while (m_start == m_end) {
-    const ssize_t got = read(0, m_block, sizeof(m_block));
+    const ssize_t got = readUnlessInterrupted(0, m_block, sizeof(m_block));
     if (got <= 0) return false;  // errno tells EINTR (Ctrl-C) from the end
     m_start = 0;
     m_end = static_cast<size_t>(got);

@@ -46,11 +46,11 @@ bool PlainPrompt::next(ByteBuffer& line) {
   line.clear();
   m_lineProblem = nullptr;
   if (m_ended) return false;
+  takeInterrupt();  // a Ctrl-C from before the prompt shows is not this line's
   writeToTerminal(kPromptText);
-  takeInterrupt();
   for (;;) {
     if (m_start == m_end) {
-      const ssize_t got = read(0, m_block, sizeof(m_block));
+      const ssize_t got = readUnlessInterrupted(0, m_block, sizeof(m_block));
       if (got < 0 && errno == EINTR) {
         if (takeInterrupt()) {  // Ctrl-C: the line typed so far goes, a new prompt comes
           line.clear();

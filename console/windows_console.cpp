@@ -83,8 +83,8 @@ bool ConsoleWindowPrompt::next(ByteBuffer& line) {
   line.clear();
   m_lineProblem = nullptr;
   if (m_ended) return false;
+  takeInterrupt();  // a Ctrl-C from before the prompt shows is not this line's
   show(kPromptText);
-  takeInterrupt();
   Utf16Decoder decoder;
   wchar_t units[1024];
   char text[4 * 1024 + 8];

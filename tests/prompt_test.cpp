@@ -172,6 +172,8 @@ TEST(PromptTest, GreetsRunsEachLineAndCompletesNamesFromTheRegistration) {
   EXPECT_NE(terminal.waitFor("\"a\"\ntavix> ").find("strTok -delims , \"a,b\""), std::string::npos);
   terminal.type("\x1b[A\x1b[A\x1b[A\x1b[A\r");  // four lines back: strLength "abc"
   terminal.waitFor("\n3\ntavix> ");
+  terminal.type(".he\t strLength\r");  // console commands complete too
+  terminal.waitFor("Get Length of HString");
   terminal.type("\x04");
   EXPECT_EQ(terminal.finish(), 0) << terminal.raw();
 }
@@ -265,6 +267,10 @@ TEST(PromptTest, BadInputNeverLosesALine) {
   const std::string shown =
       terminal.waitFor("\"a\\xff\\xc3(\\xe6\\x97(\xe6\x97\xa5\xf0\x9f\x98\x80\"\ntavix> ");
   EXPECT_NE(shown.find("\xe6\x97\xa5\xf0\x9f\x98\x80\" -1"), std::string::npos) << shown;
+  // U+F780 and U+F7FF bound the characters that stand in for stray bytes:
+  // typed, they travel as bytes.
+  terminal.type("strLeft \"\xef\x9e\x80\xef\x9f\xbf\" -1\r");
+  terminal.waitFor("\n\"\xef\x9e\x80\xef\x9f\xbf\"\ntavix> ");
   const std::string longText(65536, 'y');
   terminal.type("strLength " + longText + "\r");
   terminal.waitFor("\n65536\ntavix> ");
@@ -278,6 +284,10 @@ TEST(PromptTest, BadInputNeverLosesALine) {
   plain.type("strLength " + std::string(5000, 'z') + "\r");
   EXPECT_NE(plain.waitFor("give such a line in a script").find("line 1: the terminal cuts lines"),
             std::string::npos);
+  plain.waitFor("tavix> ");
+  plain.type("strLength ab\x04");  // Ctrl-D in mid-line hands over what was typed so far
+  plain.type("c\r");
+  plain.waitFor("\n3\ntavix> ");
 }
 
 // With --color=auto, a check report is coloured on a terminal, unless NO_COLOR is set.
