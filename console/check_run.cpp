@@ -78,14 +78,13 @@ int rewriteNotes(const char* name, const ScriptText& script, const CheckRenderer
                  BufferedWriter& err) {
   const TArray<NoteEdit>& edits = renderer.edits();
   if (edits.count() == 0) return 0;
-  if (script.holdsInvalidUtf16) {
-    reportError(err, "cannot update", name, "it holds text that is not valid UTF-16");
-    return -1;
-  }
   ByteBuffer text;
   applyNoteEdits(script.text.data(), script.text.size(), edits, text);
   ByteBuffer bytes;
-  encodeScriptText(script, text, bytes);
+  if (!encodeScriptText(script, text, bytes)) {
+    reportError(err, "cannot update", name, "it holds text that is not valid UTF-16");
+    return -1;
+  }
   HString reason;
   if (!rewriteFile(name, bytes.data(), bytes.size(), reason)) {
     reportError(err, "cannot update", name, reason);

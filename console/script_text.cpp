@@ -50,18 +50,17 @@ bool readScriptText(const char* path, ScriptText& script, HString& reason) {
     decoded.append(piece, decoder.decodeBytes(raw + at, count, piece));
   }
   decoded.append(piece, decoder.finish(piece));
-  script.holdsInvalidUtf16 = memchr(decoded.data(), kInvalidUtf16, decoded.size()) != nullptr;
   decoded.moveTo(script.text);
   return true;
 }
 
-void encodeScriptText(const ScriptText& script, const ByteBuffer& text, ByteBuffer& bytes) {
+bool encodeScriptText(const ScriptText& script, const ByteBuffer& text, ByteBuffer& bytes) {
   bytes.clear();
   if (script.encoding == ScriptText::Encoding::Utf8) {
     bytes.append(text.data(), text.size());
-    return;
+    return true;
   }
   const bool big = script.encoding == ScriptText::Encoding::Utf16BigEndian;
   bytes.append(big ? "\xFE\xFF" : "\xFF\xFE", 2);
-  encodeUtf16(text.data(), text.size(), big, bytes);
+  return encodeUtf16(text.data(), text.size(), big, bytes);
 }

@@ -10,12 +10,12 @@ struct ScriptText {
   enum class Encoding { Utf8, Utf16LittleEndian, Utf16BigEndian };
   Encoding encoding = Encoding::Utf8;
   ByteBuffer text;  // a UTF-8 file's bytes; UTF-16 decoded, without its mark
-  // Whether the text holds what was not valid UTF-16 (it cannot be written back).
-  bool holdsInvalidUtf16 = false;
 };
 
 // Reads the file at path; false with the system's reason when it cannot.
 bool readScriptText(const char* path, ScriptText& script, HString& reason);
 
-// The bytes of the file that holds text, in script's encoding.
-void encodeScriptText(const ScriptText& script, const ByteBuffer& text, ByteBuffer& bytes);
+// The bytes of the file that holds text, in script's encoding; false when a
+// UTF-16 file's text cannot be written back (it held what was not valid
+// UTF-16, which decoding kept as kInvalidUtf16).
+bool encodeScriptText(const ScriptText& script, const ByteBuffer& text, ByteBuffer& bytes);
