@@ -5,15 +5,16 @@
 namespace {
 
 constexpr size_t kLongestCompared = 64;  // longer names are nobody's typo of a known one
+constexpr size_t kMostEdits = 2;
 
 char folded(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// Levenshtein distance, letters compared without regard to case; both texts
-// at most kLongestCompared bytes.
+// Levenshtein distance, letters compared without regard to case; b at most
+// kLongestCompared + kMostEdits bytes.
 size_t editDistance(const char* a, size_t aLength, const char* b, size_t bLength) {
-  size_t row[kLongestCompared + 1];
+  size_t row[kLongestCompared + kMostEdits + 1];
   for (size_t j = 0; j <= bLength; ++j) row[j] = j;
   for (size_t i = 1; i <= aLength; ++i) {
     size_t diagonal = row[0];
@@ -34,12 +35,13 @@ size_t editDistance(const char* a, size_t aLength, const char* b, size_t bLength
 const char* nearestName(const char* name, const TArray<const char*>& names) {
   const size_t length = strlen(name);
   if (length == 0 || length > kLongestCompared) return nullptr;
-  const size_t allowed = length < 6 ? 1 : 2;
+  const size_t allowed = length < 6 ? 1 : kMostEdits;
   const char* nearest = nullptr;
   size_t best = allowed + 1;
   for (int i = 0; i < names.count(); ++i) {
-    const size_t otherLength = strlen(names[i]);
-    if (otherLength > kLongestCompared || strcmp(name, names[i]) == 0) continue;
+    // A name longer by more than the edits allowed cannot be near.
+    const size_t otherLength = strnlen(names[i], length + allowed + 1);
+    if (otherLength > length + allowed || strcmp(name, names[i]) == 0) continue;
     const size_t distance = editDistance(name, length, names[i], otherLength);
     // The same letters in another case come first: they are distance 0 here.
     if (distance < best) {
