@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <initializer_list>
 #include <string>
 
@@ -49,6 +50,14 @@ TEST(HStringTest, TextsKeepTheirBytesAcrossTheInlineLimit) {
     moved = moved.GetStr() + length / 2;  // from its own text
     EXPECT_EQ(moved.GetStr(), text.substr(length / 2));
   }
+}
+
+TEST(HStringTest, PartsEndWhereTheTextEnds) {
+  const HString text("abcdef");
+  for (const HString& part : {text.Mid(2), text.Mid(4, 99), text.Right(2), text.Left(99)})
+    EXPECT_EQ(part.GetLength(), static_cast<int>(strlen(part.GetStr()))) << part.GetStr();
+  EXPECT_STREQ(text.Mid(4, 99).GetStr(), "ef");
+  EXPECT_TRUE(text.Mid(6).IsEmpty());
 }
 
 TEST(HStringTest, NullOperandsCountAsEmpty) {

@@ -145,6 +145,5 @@ void Variable::clear() {
   if (m_array != nullptr) m_array->release();
   m_array = nullptr;
   m_text.Empty();
-  m_int = 0;
-  m_type = TypeNone;
+  m_type = TypeNone;  // the integer is read only while the type says so
 }
