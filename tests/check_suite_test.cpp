@@ -58,6 +58,8 @@ TEST_F(CheckSuiteTest, ManyFilesOneTotalAndTheWorstStatus) {
   }
   expected += suite + "/b/forms.md: 8 of 8 cases differ\n3 files, 12 cases, 9 differ\n";
   EXPECT_EQ(run.out, expected);
+  EXPECT_NE(runHost({"--check", suite + "/b/"}).out.find(suite + "/b/c.tavix: 1 of 2 cases differ"),
+            std::string::npos);
   EXPECT_EQ(runHost({"--check", suite + "/a.tavix", suite + "/a.tavix"}).all(),
             "0|" + suite + "/a.tavix: 2 cases as expected\n" + suite +
                 "/a.tavix: 2 cases as expected\n2 files, 4 cases, 0 differ\n|");
@@ -140,10 +142,14 @@ TEST_F(CheckSuiteTest, UpdateRewritesOnlyTheNotes) {
   EXPECT_EQ(runHost({"--check", "--update", broken}).err,
             "tavix-host: cannot update " + broken + ": it holds text that is not valid UTF-16\n");
   EXPECT_EQ(readFile(broken), lone);
-  // A byte-order mark's second byte alone does not make a file UTF-16.
-  const std::string bytes = put("suite/bytes.tavix", "#\xFE\nstrLength a # => 9\n");
+  // Half a byte-order mark does not make a file UTF-16, and a line longer
+  // than a read block is followed by its notes all the same.
+  const std::string longLine = "strLength " + std::string(70000, 'x') + " # => ";
+  const std::string bytes =
+      put("suite/bytes.tavix", "\xFE\xFE # => 9\n" + longLine + "1\nstrLength a # => 9\n");
   EXPECT_EQ(runHost({"--check", "--update", bytes}).status, 0);
-  EXPECT_EQ(readFile(bytes), "#\xFE\nstrLength a # => 1\n");
+  EXPECT_EQ(readFile(bytes), "\xFE\xFE # => refused \"unknown command \\xfe\\xfe\"\n" + longLine +
+                                 "70000\nstrLength a # => 1\n");
   // A file that cannot be rewritten (here, no temporary name fits beside it) stays whole.
   const std::string longName = put(std::string(240, 'n') + ".tavix", "strLength a # => 9\n");
   EXPECT_EQ(runHost({"--check", "--update", longName}).err,
@@ -186,8 +192,15 @@ TEST_F(CheckSuiteTest, ReportsHoldEveryByteValidly) {
   EXPECT_NE(readFile(xml).find("<testcase classname=\"" + suite + "/empty.tavix\" name=\"" + suite +
                                "/empty.tavix\">\n      <failure message=\"no cases found\"/>"),
             std::string::npos);
-  EXPECT_EQ(runHost({"--check", "--junit", root + "none/r.xml", suite}).err,
-            "tavix-host: cannot write " + root + "none/r.xml: No such file or directory\n");
+  // Lines from -e get both reports as well.
+  EXPECT_EQ(runHost({"--check", "--junit", xml, "--tap", tap, "-e", "strLength a # => 'x'"}).status,
+            1);
+  EXPECT_NE(readFile(xml).find("failures=\"1\""), std::string::npos);
+  EXPECT_NE(readFile(tap).find("not ok 1 - -e:1 strLength a\n  ---\n  expected: '''x'''\n"),
+            std::string::npos);
+  // A report that cannot be written stops the run before anything runs.
+  EXPECT_EQ(runHost({"--check", "--junit", root + "none/r.xml", suite}).all(),
+            "2||tavix-host: cannot write " + root + "none/r.xml: No such file or directory\n");
 }
 
 TEST_F(CheckSuiteTest, ColourOnlyWhenAsked) {

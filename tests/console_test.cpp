@@ -20,10 +20,20 @@ TEST(ConsoleTest, ResultsGoToStandardOutputMessagesToStandardErrorInOrder) {
             "error: Second argument cannot be an empty string\nline 5: unknown command nope\n");
   const std::string longText(20000, 'x');  // a result longer than the output's buffer
   EXPECT_EQ(runHost({"-e", "strLeft " + longText + " -1"}).out, '"' + longText + "\"\n");
+  // An array over many buffers: elements of every length end at every place in one.
+  std::string tokens;
+  std::string listed = "[";
+  for (int i = 0; i < 100000; ++i) {
+    const std::string token(1 + i % 9, static_cast<char>('a' + i % 26));
+    tokens += token + ' ';
+    listed += (i == 0 ? "\"" : ", \"") + token + '"';
+  }
+  EXPECT_EQ(runHost({}, "strTokArray \"" + tokens + "\"\n").out, listed + "]\n");
   const std::string help = runHost({"--help"}, "strLength abc\n").out;  // help, and nothing run
   EXPECT_EQ(help.substr(0, 19), "usage: tavix-host [");
   EXPECT_EQ(help.find("\n3\n"), std::string::npos);
-  EXPECT_EQ(runHost({"-e", "strLength abc", "-e", "strMid abcdef 2 -1"}).all(), "0|3\n\"cdef\"\n|");
+  EXPECT_EQ(runHost({"-e", "strLength abc ", "-e", "strMid abcdef 2 -1"}).all(),
+            "0|3\n\"cdef\"\n|");
 }
 
 TEST(ConsoleTest, UsageAndLoadErrorsExitWithTwo) {
