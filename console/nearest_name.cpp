@@ -7,6 +7,14 @@ namespace {
 constexpr size_t kLongestCompared = 64;  // longer names are nobody's typo of a known one
 constexpr size_t kMostEdits = 2;
 
+// strlen that stops looking after limit bytes (the Windows C runtime's
+// import library has no strnlen).
+size_t lengthUpTo(const char* text, size_t limit) {
+  size_t length = 0;
+  while (length < limit && text[length] != '\0') ++length;
+  return length;
+}
+
 char folded(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
@@ -40,7 +48,7 @@ const char* nearestName(const char* name, const TArray<const char*>& names) {
   size_t best = allowed + 1;
   for (int i = 0; i < names.count(); ++i) {
     // A name longer by more than the edits allowed cannot be near.
-    const size_t otherLength = strnlen(names[i], length + allowed + 1);
+    const size_t otherLength = lengthUpTo(names[i], length + allowed + 1);
     if (otherLength > length + allowed || strcmp(name, names[i]) == 0) continue;
     const size_t distance = editDistance(name, length, names[i], otherLength);
     // The same letters in another case come first: they are distance 0 here.
