@@ -11,7 +11,7 @@ bool referenceSection(const char* name, const char** text, size_t* length) {
     const char* start = title + nameLength + 1;
     const char* end = strstr(start, "\n## ");
     *text = start;
-    *length = end != nullptr ? static_cast<size_t>(end - start + 1) : strlen(start);
+    *length = end != nullptr ? static_cast<size_t>(end - start) : strlen(start);
     return true;
   }
   return false;

@@ -101,7 +101,7 @@ void writeSection(TextOutput& out, const char* text, size_t length) {
     if (end - line >= 3 && memcmp(line, "```", 3) == 0) {
       inCode = !inCode;
     } else if (!(blank && lastBlank)) {
-      out << (inCode ? "    " : "  ");
+      if (!blank) out << (inCode ? "    " : "  ");
       for (const char* c = line; c < end; ++c) {
         if (inCode || *c != '`') out << *c;
       }

@@ -153,7 +153,10 @@ TEST(ConsoleTest, InputThatCannotBeReadOrOutputWrittenIsNeverSuccess) {
 
   start.outPath = "/dev/full";
   for (const std::vector<std::string>& args :
-       {std::vector<std::string>{"-e", "strLength abc"}, {"--json", "-e", "x"}, {"--list"}}) {
+       {std::vector<std::string>{"-e", "strLength abc"},
+        {"--json", "-e", "x"},
+        {"--list"},
+        {"-e", "strLeft " + std::string(70000, 'x') + " 70000"}}) {  // more than a buffer
     EXPECT_EQ(runHost(args, start).all(),
               "2||tavix-host: cannot write standard output: No space left on device\n");
   }
@@ -262,6 +265,10 @@ TEST(ConsoleTest, VersionAndConsoleCommands) {
   }
   EXPECT_NE(help.out.find("    strMid \"abcdef\" 1 3                      # => \"bcd\"\n"),
             std::string::npos);
+  // No line ends in spaces, and the last example ends the text.
+  EXPECT_EQ(help.out.find(" \n"), std::string::npos);
+  const std::string lastExample = "firstIndex count\"\n";
+  EXPECT_EQ(help.out.substr(help.out.size() - lastExample.size()), lastExample);
   EXPECT_EQ(help.err, "no command strmid (did you mean strMid?); .help lists them\n");
   EXPECT_EQ(help.out.find("\n3\n"), std::string::npos);
   EXPECT_EQ(help.status, 1);
