@@ -189,9 +189,16 @@ TEST_F(CheckSuiteTest, ReportsHoldEveryByteValidly) {
   EXPECT_EQ(listed.substr(listed.size() - 6), "1..13\n");
   put("suite/empty.tavix", "# no case\n");
   EXPECT_EQ(runHost({"--check", "--junit", xml, suite + "/empty.tavix"}).status, 1);
-  EXPECT_NE(readFile(xml).find("<testcase classname=\"" + suite + "/empty.tavix\" name=\"" + suite +
-                               "/empty.tavix\">\n      <failure message=\"no cases found\"/>"),
-            std::string::npos);
+  // A file without cases is a failing test in the totals too.
+  EXPECT_EQ(readFile(xml),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<testsuites name=\"tavix-host --check\" "
+            "tests=\"1\" failures=\"1\" errors=\"0\">\n  <testsuite name=\"" +
+                suite +
+                "/empty.tavix\" tests=\"1\" failures=\"1\" errors=\"0\">\n    <testcase "
+                "classname=\"" +
+                suite + "/empty.tavix\" name=\"" + suite +
+                "/empty.tavix\">\n      <failure message=\"no cases found\"/>\n    </testcase>\n  "
+                "</testsuite>\n</testsuites>\n");
   // Lines from -e get both reports as well.
   EXPECT_EQ(runHost({"--check", "--junit", xml, "--tap", tap, "-e", "strLength a # => 'x'"}).status,
             1);

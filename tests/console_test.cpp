@@ -1,10 +1,13 @@
 // tavix-host run as a person runs it: exit status, where output goes, and the
 // check mode that the script cases rely on. What a line does is in cases/.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "host_process.h"
@@ -145,6 +148,24 @@ TEST(ConsoleTest, RunningOutOfMemoryFailsTheLineAndTheRunGoesOn) {
 #endif
 }
 
+// Input that comes through a pipe in pieces, one of them a single byte, is
+// read whole: a short read is not the end of it.
+TEST(ConsoleTest, InputArrivingInPiecesIsReadWhole) {
+  HostStart start;
+  start.inPath = privateFolder() + "fifo";
+  ASSERT_EQ(mkfifo(start.inPath.c_str(), 0600), 0);
+  std::thread writer([&start] {
+    const int pipe = open(start.inPath.c_str(), O_WRONLY);
+    for (const char* piece : {"strLength abc\n", "s", "trLength ab\n", "\n", "strLength a\n"}) {
+      EXPECT_EQ(write(pipe, piece, strlen(piece)), static_cast<ssize_t>(strlen(piece)));
+      usleep(100000);
+    }
+    close(pipe);
+  });
+  EXPECT_EQ(runHost({}, start).all(), "0|3\n2\n1\n|");
+  writer.join();
+}
+
 TEST(ConsoleTest, InputThatCannotBeReadOrOutputWrittenIsNeverSuccess) {
   HostStart start;
   start.inPath = privateFolder();
@@ -243,11 +264,12 @@ TEST(ConsoleTest, MessagesSayWhereAndWhat) {
       runHost({"-e", "strMid abc x 1", "-e", "nope"}).err,
       "line 1: usage: strMid \"string\" firstIndex count; argument 2 (firstIndex): an integer "
       "is needed, \"x\" is a string\nline 2: unknown command nope\n");
+  EXPECT_EQ(runHost({"--json", "-e", "strLength a"}).status, 0);
   EXPECT_EQ(
-      runHost({"--json", "-e", "strLength 5"}).out,
-      "{\"line\": 1, \"command\": \"strLength\", \"ran\": false, \"ok\": false, \"type\": 0, "
+      runHost({"--json", "-e", "strLength 5"}).all(),
+      "1|{\"line\": 1, \"command\": \"strLength\", \"ran\": false, \"ok\": false, \"type\": 0, "
       "\"value\": null, \"log\": [], \"error\": \"usage: strLength \\\"string\\\"\", \"detail\": "
-      "\"argument 1 (string): a string is needed, 5 is an integer\"}\n");
+      "\"argument 1 (string): a string is needed, 5 is an integer\"}\n|");
 }
 
 TEST(ConsoleTest, VersionAndConsoleCommands) {
@@ -273,6 +295,9 @@ TEST(ConsoleTest, VersionAndConsoleCommands) {
   EXPECT_EQ(help.out.find("\n3\n"), std::string::npos);
   EXPECT_EQ(help.status, 1);
   EXPECT_EQ(runHost({"-e", ".quit"}).all(), "0||");
+  EXPECT_EQ(runHost({"-e", ".halp", "-e", ".quit now", "-e", "strLength a"}).all(),
+            "1|1\n|unknown console command .halp (did you mean .help?); .help lists them\n"
+            "unknown console command .quit; .help lists them\n");
 }
 
 // A script saved as UTF-16 (a byte-order mark first) is read as text; a file
