@@ -158,8 +158,22 @@ TEST(MarkdownBlocksTest, ReadsProseAsCmarkDoes) {
       ">\t```tavix\n>\tx\n>\t```\n",
       "  - a\n\n    ```tavix\n    x\n    ```\n",
       "```tavix\r\nx\r\n```\r\ny\r\n",
+      // Whether a line closes a list or continues its paragraph decides
+      // whether a fence indented 5 is the item's or indented code.
+      "- a\n# h\n     ```tavix\n     x\n",
+      "- a\n #h\n     ```tavix\n     x\n",
+      "- a\n#\t\n     ```tavix\n     x\n",
+      "- a\n####### h\n     ```tavix\n     x\n",
+      "1234567890. ```tavix\n            x\n",
+      "123456789. ```tavix\n           x\n",
+      "para\n</div>\n```tavix\nx\n```\n",
+      "para\n</div >\n```tavix\nx\n```\n",
+      "para\n<div/>\n```tavix\nx\n```\n",
   };
-  for (const std::string text : texts) {
+  std::vector<std::string> documents(std::begin(texts), std::end(texts));
+  const char withNul[] = "- a\n#\0\n     ```tavix\n     x\n";
+  documents.emplace_back(withNul, sizeof(withNul) - 1);
+  for (const std::string& text : documents) {
     SCOPED_TRACE(text);
     if (text.find('\t') != std::string::npos) {
       EXPECT_EQ(withoutIndent(consoleReading(text)), withoutIndent(cmarkReading(text)));
