@@ -58,8 +58,9 @@ TEST_F(CheckSuiteTest, ManyFilesOneTotalAndTheWorstStatus) {
   }
   expected += suite + "/b/forms.md: 8 of 8 cases differ\n3 files, 12 cases, 9 differ\n";
   EXPECT_EQ(run.out, expected);
-  EXPECT_NE(runHost({"--check", suite + "/b/"}).out.find(suite + "/b/c.tavix: 1 of 2 cases differ"),
-            std::string::npos);
+  HostStart inSuite;
+  inSuite.folder = suite;
+  EXPECT_EQ(runHost({"--check", "b/"}, inSuite).out.substr(0, 10), "b/c.tavix:");
   EXPECT_EQ(runHost({"--check", suite + "/a.tavix", suite + "/a.tavix"}).all(),
             "0|" + suite + "/a.tavix: 2 cases as expected\n" + suite +
                 "/a.tavix: 2 cases as expected\n2 files, 4 cases, 0 differ\n|");
@@ -137,11 +138,20 @@ TEST_F(CheckSuiteTest, UpdateRewritesOnlyTheNotes) {
   const std::string wide = put("suite/wide.tavix", utf16(pairs + u"9\r\n"));
   EXPECT_EQ(runHost({"--check", "--update", wide}).status, 0);
   EXPECT_EQ(readFile(wide), utf16(pairs + u"\"\\xf0\\x90\\x80\\x80\\xf0\\x9f\\x98\\x80\"\r\n"));
+  // So is one ending in half a unit, here where a read block begins.
   const std::string lone = utf16(u"# \xdc00\nstrLength a # => 9\n");
-  const std::string broken = put("suite/broken.tavix", lone);
-  EXPECT_EQ(runHost({"--check", "--update", broken}).err,
-            "tavix-host: cannot update " + broken + ": it holds text that is not valid UTF-16\n");
-  EXPECT_EQ(readFile(broken), lone);
+  const std::string halfUnit =
+      utf16(u"strLength a # => 9\n" + std::u16string(2028, u'#') + u"\n") + "x";
+  for (const std::string& text : {lone, halfUnit}) {
+    const std::string broken = put("suite/broken.tavix", text);
+    EXPECT_EQ(runHost({"--check", "--update", broken}).err,
+              "tavix-host: cannot update " + broken + ": it holds text that is not valid UTF-16\n");
+    EXPECT_EQ(readFile(broken), text);
+  }
+  // A UTF-8 mark stays, and the line after it is the case.
+  const std::string marked = put("suite/marked.tavix", "\xEF\xBB\xBFstrLength a # => 9\n");
+  EXPECT_EQ(runHost({"--check", "--update", marked}).status, 0);
+  EXPECT_EQ(readFile(marked), "\xEF\xBB\xBFstrLength a # => 1\n");
   // Half a byte-order mark does not make a file UTF-16, and a line longer
   // than a read block is followed by its notes all the same.
   const std::string longLine = "strLength " + std::string(70000, 'x') + " # => ";

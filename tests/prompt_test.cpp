@@ -190,7 +190,8 @@ TEST(PromptTest, CtrlCDropsTheLineAndTheSessionGoesOn) {
     terminal.type("strLength abcdef");
     terminal.waitFor("abcdef");
     terminal.type("\x03");
-    terminal.waitFor("tavix> ");
+    EXPECT_NE(terminal.waitFor("tavix> ").find('\n'),
+              std::string::npos);  // the dropped line stays shown
     terminal.type("strTok\r");
     EXPECT_EQ(terminal.waitFor("\"b\"\ntavix> ").find("6"), std::string::npos);
     terminal.type(".quit\r");
@@ -271,6 +272,9 @@ TEST(PromptTest, BadInputNeverLosesALine) {
   // typed, they travel as bytes.
   terminal.type("strLeft \"\xef\x9e\x80\xef\x9f\xbf\" -1\r");
   terminal.waitFor("\n\"\xef\x9e\x80\xef\x9f\xbf\"\ntavix> ");
+  // A surrogate's or a too-large value's encoding is no character either.
+  terminal.type("strLeft \"\xed\xa0\x80\xf4\x90\x80\x80\" -1\r");
+  terminal.waitFor("\n\"\\xed\\xa0\\x80\\xf4\\x90\\x80\\x80\"\ntavix> ");
   const std::string longText(65536, 'y');
   terminal.type("strLength " + longText + "\r");
   terminal.waitFor("\n65536\ntavix> ");

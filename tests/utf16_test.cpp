@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -28,6 +29,18 @@ TEST(Utf16Test, EveryKindOfCharacterGoesBothWays) {
               std::string(bigEndian ? "\xD8\x00\xDC\x00" : "\x00\xD8\x00\xDC", 4));
     EXPECT_EQ(decodedByteByByte(bytes, bigEndian), text);
   }
+  // The console window hands over units, a pair possibly split between reads.
+  ByteBuffer utf16;
+  ASSERT_TRUE(encodeUtf16(text.data(), text.size(), false, utf16));
+  std::vector<uint16_t> units(utf16.size() / 2);
+  for (size_t i = 0; i < units.size(); ++i)
+    units[i] = static_cast<uint16_t>(static_cast<unsigned char>(utf16.data()[2 * i]) |
+                                     static_cast<unsigned char>(utf16.data()[2 * i + 1]) << 8);
+  Utf16Decoder decoder(false);
+  char out[64];
+  std::string decoded(out, decoder.decodeUnits(units.data(), 6, out));
+  decoded.append(out, decoder.decodeUnits(units.data() + 6, units.size() - 6, out));
+  EXPECT_EQ(decoded.append(out, decoder.finish(out)), text);
 }
 
 TEST(Utf16Test, WhatIsNotUtf8IsRefusedWhole) {

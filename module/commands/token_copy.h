@@ -67,10 +67,9 @@ class TokenHandOver {
     m_waiting[m_next & (kSlots - 1)] = index;
     if (++m_next > kDelay) handOver(m_next - 1 - kDelay);
   }
-  // Hands over the tokens still waiting.
+  // Hands over the tokens still waiting; the last call on a hand-over.
   void finish() {
     for (unsigned i = m_next > kDelay ? m_next - kDelay : 0; i < m_next; ++i) handOver(i);
-    m_next = 0;
   }
 
  private:
