@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
+#include <new>
+
 namespace {
 
 int g_targets[40];
@@ -19,6 +23,20 @@ TEST(SimpleArrayTest, GrowsLinearlyByItsStepAndKeepsOrder) {
   for (int i = 0; i < list.count(); ++i) EXPECT_EQ(list.at(i), &g_targets[i]);
   EXPECT_EQ(list.at(-1), nullptr);
   EXPECT_EQ(list.at(list.count()), nullptr);
+}
+
+// The host reads the list in place: after the table pointer, a byte field
+// that construction makes 0, then the count.
+TEST(SimpleArrayTest, StartsWithAZeroByteFieldThenTheCount) {
+  alignas(TSimpleArray<int*>) unsigned char storage[sizeof(TSimpleArray<int*>)];
+  memset(storage, 0xFF, sizeof(storage));
+  auto* list = new (storage) TSimpleArray<int*>(16);
+  list->add(&g_targets[0]);
+  int32_t count = 0;
+  memcpy(&count, storage + sizeof(void*) + 4, sizeof(count));
+  EXPECT_EQ(storage[sizeof(void*)], 0);
+  EXPECT_EQ(count, 1);
+  list->~TSimpleArray();
 }
 
 }  // namespace
