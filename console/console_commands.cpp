@@ -157,6 +157,10 @@ ConsoleCommandResult runConsoleCommand(const char* line, size_t length, PluginSe
     return describeCommand(out, err, session, words[1]) ? ConsoleCommandResult::Done
                                                         : ConsoleCommandResult::Unknown;
   }
+  if (strcmp(words[0], ".quit") == 0 || strcmp(words[0], ".help") == 0) {
+    err << "usage: " << (words[0][1] == 'q' ? ".quit" : ".help [NAME]") << '\n';
+    return ConsoleCommandResult::Unknown;
+  }
   TArray<const char*> known;
   known.add(".help");
   known.add(".quit");

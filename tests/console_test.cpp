@@ -309,9 +309,10 @@ TEST(ConsoleTest, VersionAndConsoleCommands) {
   EXPECT_EQ(help.out.find("\n3\n"), std::string::npos);
   EXPECT_EQ(help.status, 1);
   EXPECT_EQ(runHost({"-e", ".quit"}).all(), "0||");
-  EXPECT_EQ(runHost({"-e", ".halp", "-e", ".quit now", "-e", "strLength a"}).all(),
-            "1|1\n|unknown console command .halp (did you mean .help?); .help lists them\n"
-            "unknown console command .quit; .help lists them\n");
+  EXPECT_EQ(
+      runHost({"-e", ".halp", "-e", ".quit now", "-e", ".help a b", "-e", "strLength a"}).all(),
+      "1|1\n|unknown console command .halp (did you mean .help?); .help lists them\n"
+      "usage: .quit\nusage: .help [NAME]\n");
 }
 
 // A script saved as UTF-16 (a byte-order mark first) is read as text; a file
