@@ -3,12 +3,9 @@
 #include <string.h>
 
 #include "command.h"
+#include "script_line.h"
 
 namespace {
-
-bool isBlank(char c) {
-  return c == ' ' || c == '\t';
-}
 
 const char* const kConsoleCommands[] = {".help", ".quit"};
 

@@ -7,14 +7,11 @@
 #include "hstring.h"
 #include "listing.h"
 #include "nearest_name.h"
+#include "script_line.h"
 #include "tarray.h"
 #include "text_escape.h"
 
 namespace {
-
-bool isBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n';
-}
 
 // The words of a line, at most three: enough to tell a command and its argument.
 int splitWords(const char* line, size_t length, HString (&words)[3]) {

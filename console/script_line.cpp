@@ -5,11 +5,11 @@
 #include <stdlib.h>
 #include <string.h>
 
-namespace {
-
 bool isBlank(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
+
+namespace {
 
 int hexDigit(char c) {
   if (c >= '0' && c <= '9') return c - '0';

@@ -16,6 +16,9 @@
 #include "hstring.h"
 #include "tarray.h"
 
+// A byte that separates words: a blank, or what is left of a line end.
+bool isBlank(char c);
+
 struct ScriptWord {
   enum Kind { String, Integer, Option };
   Kind kind = String;

@@ -309,6 +309,7 @@ TEST(ConsoleTest, VersionAndConsoleCommands) {
   EXPECT_EQ(help.out.find("\n3\n"), std::string::npos);
   EXPECT_EQ(help.status, 1);
   EXPECT_EQ(runHost({"-e", ".quit"}).all(), "0||");
+  EXPECT_EQ(runHost({}, ".quit\r\nstrLength a\r\n").all(), "0||");  // a script with CRLF ends
   EXPECT_EQ(
       runHost({"-e", ".halp", "-e", ".quit now", "-e", ".help a b", "-e", "strLength a"}).all(),
       "1|1\n|unknown console command .halp (did you mean .help?); .help lists them\n"

@@ -168,8 +168,8 @@ TEST(PromptTest, GreetsRunsEachLineAndCompletesNamesFromTheRegistration) {
   terminal.waitFor("\n1\ntavix> ");
   terminal.type("strT\t \"a b\"\r");  // strTok and strTokArray: their common part is put in
   terminal.waitFor("\"a\"\ntavix> ");
-  terminal.type("strTok -del\t, \"a,b\"\r");
-  EXPECT_NE(terminal.waitFor("\"a\"\ntavix> ").find("strTok -delims , \"a,b\""), std::string::npos);
+  terminal.type("strCompare -n\ta A\r");
+  EXPECT_NE(terminal.waitFor("\n0\ntavix> ").find("strCompare -noCase a A"), std::string::npos);
   terminal.type("\x1b[A\x1b[A\x1b[A\x1b[A\r");  // four lines back: strLength "abc"
   terminal.waitFor("\n3\ntavix> ");
   terminal.type(".he\t strLength\r");  // console commands complete too
