@@ -149,8 +149,11 @@ TEST_F(CheckSuiteTest, UpdateRewritesOnlyTheNotes) {
     EXPECT_EQ(readFile(broken), text);
   }
   // A UTF-8 mark stays, and the line after it is the case.
+  // (Standard input closed, the new file may get descriptor 0: it is a file all the same.)
   const std::string marked = put("suite/marked.tavix", "\xEF\xBB\xBFstrLength a # => 9\n");
-  EXPECT_EQ(runHost({"--check", "--update", marked}).status, 0);
+  HostStart noInput;
+  noInput.closeIn = true;
+  EXPECT_EQ(runHost({"--check", "--update", marked}, noInput).status, 0);
   EXPECT_EQ(readFile(marked), "\xEF\xBB\xBFstrLength a # => 1\n");
   // Half a byte-order mark does not make a file UTF-16, and a line longer
   // than a read block is followed by its notes all the same.

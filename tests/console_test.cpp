@@ -294,6 +294,10 @@ TEST(ConsoleTest, VersionAndConsoleCommands) {
             std::string::npos);
   // .help lists each command the plug-in registers; .help NAME shows its examples; .quit ends.
   const HostRun help = runHost({}, ".help\n.help strMid\n.help strmid\n.quit\nstrLength abc\n");
+  EXPECT_NE(
+      help.out.find("  strCompare \"string1\" \"string2\" [-noCase]\n      Orders two strings "
+                    "byte by byte, as unsigned values.\n"),
+      std::string::npos);
   const std::string listing = runHost({"--list"}).out;
   for (size_t at = 0; (at = listing.find("\n  usage: ", at)) != std::string::npos; ++at) {
     const std::string usage = listing.substr(at + 10, listing.find('\n', at + 1) - at - 10);

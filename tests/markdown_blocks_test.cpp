@@ -169,10 +169,15 @@ TEST(MarkdownBlocksTest, ReadsProseAsCmarkDoes) {
       "para\n</div>\n```tavix\nx\n```\n",
       "para\n</div >\n```tavix\nx\n```\n",
       "para\n<div/>\n```tavix\nx\n```\n",
+      ">\t>~~~tavix\n> >x\n",
+      "***\n10. x\n    ```tavix\n    y\n",
   };
   std::vector<std::string> documents(std::begin(texts), std::end(texts));
-  const char withNul[] = "- a\n#\0\n     ```tavix\n     x\n";
-  documents.emplace_back(withNul, sizeof(withNul) - 1);
+  // A NUL byte is a character like any other, never a blank or the end.
+  const char headingNul[] = "- a\n#\0\n     ```tavix\n     x\n";
+  const char markerNul[] = "1.\0\n    ```tavix\n    x\n";
+  documents.emplace_back(headingNul, sizeof(headingNul) - 1);
+  documents.emplace_back(markerNul, sizeof(markerNul) - 1);
   for (const std::string& text : documents) {
     SCOPED_TRACE(text);
     if (text.find('\t') != std::string::npos) {
