@@ -273,8 +273,8 @@ TEST(PromptTest, BadInputNeverLosesALine) {
   terminal.type("strLeft \"\xef\x9e\x80\xef\x9f\xbf\" -1\r");
   terminal.waitFor("\n\"\xef\x9e\x80\xef\x9f\xbf\"\ntavix> ");
   // Nor are a surrogate's, a too large value's or an overlong encoding.
-  terminal.type("strLeft \"\xed\xa0\x80\xf4\x90\x80\x80\xc0\xaf\" -1\r");
-  terminal.waitFor("\n\"\\xed\\xa0\\x80\\xf4\\x90\\x80\\x80\\xc0\\xaf\"\ntavix> ");
+  terminal.type("strLeft \"\xed\xa0\x80\xf4\x90\x80\x80\xe0\x80\xaf\" -1\r");
+  terminal.waitFor("\n\"\\xed\\xa0\\x80\\xf4\\x90\\x80\\x80\\xe0\\x80\\xaf\"\ntavix> ");
   const std::string longText(65536, 'y');
   terminal.type("strLength " + longText + "\r");
   terminal.waitFor("\n65536\ntavix> ");
