@@ -192,6 +192,8 @@ TEST(PromptTest, CtrlCDropsTheLineAndTheSessionGoesOn) {
     terminal.type("\x03");
     EXPECT_NE(terminal.waitFor("tavix> ").find('\n'),
               std::string::npos);  // the dropped line stays shown
+    terminal.type("\r");           // an empty line is no end
+    terminal.waitFor("tavix> ");
     terminal.type("strTok\r");
     EXPECT_EQ(terminal.waitFor("\"b\"\ntavix> ").find("6"), std::string::npos);
     terminal.type(".quit\r");
@@ -272,6 +274,8 @@ TEST(PromptTest, BadInputNeverLosesALine) {
   // typed, they travel as bytes.
   terminal.type("strLeft \"\xef\x9e\x80\xef\x9f\xbf\" -1\r");
   terminal.waitFor("\n\"\xef\x9e\x80\xef\x9f\xbf\"\ntavix> ");
+  terminal.type("strLength \xff\r");  // a stray byte last on the line
+  terminal.waitFor("\n1\ntavix> ");
   // Nor are a surrogate's, a too large value's or an overlong encoding.
   terminal.type("strLeft \"\xed\xa0\x80\xf4\x90\x80\x80\xe0\x80\xaf\" -1\r");
   terminal.waitFor("\n\"\\xed\\xa0\\x80\\xf4\\x90\\x80\\x80\\xe0\\x80\\xaf\"\ntavix> ");
