@@ -343,6 +343,10 @@ TEST(ConsoleTest, ScriptsInUtf16AreReadAsText) {
       "broken.tavix", utf16(u"strLength \xd800x\nstrLength ab\nstrLength \xdc00y\n", false));
   EXPECT_EQ(runHost({broken}).all(), "1|2\n|" + broken + ":1: the line is not valid UTF-16\n" +
                                          broken + ":3: the line is not valid UTF-16\n");
+  // So is a lone high surrogate that ends a read block, the next unit beginning the next.
+  const std::string edge = writeFile(
+      "edge.tavix", utf16(std::u16string(32766, u'#') + u"\xd800x\nstrLength ab\n", false));
+  EXPECT_EQ(runHost({edge}).all(), "1|2\n|" + edge + ":1: the line is not valid UTF-16\n");
   const std::string unmarked = writeFile("unmarked.tavix", std::string("s\0t\0\n", 5));
   EXPECT_EQ(runHost({unmarked}).err, unmarked + ":1: a line cannot hold a NUL byte\n");
 }
