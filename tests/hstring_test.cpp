@@ -58,6 +58,11 @@ TEST(HStringTest, PartsEndWhereTheTextEnds) {
     EXPECT_EQ(part.GetLength(), static_cast<int>(strlen(part.GetStr()))) << part.GetStr();
   EXPECT_STREQ(text.Mid(4, 99).GetStr(), "ef");
   EXPECT_TRUE(text.Mid(6).IsEmpty());
+  // A replacement's text ends where it ends, whatever its new buffer held before.
+  HString many(std::string(100, 'a').c_str());
+  delete[] static_cast<char*>(memset(new char[102], 'x', 102));
+  EXPECT_EQ(many.Replace("a", "b"), 100);
+  EXPECT_EQ(strlen(many.GetStr()), 100u);
 }
 
 TEST(HStringTest, NullOperandsCountAsEmpty) {
