@@ -305,6 +305,7 @@ TEST(ConsoleTest, VersionAndConsoleCommands) {
   }
   EXPECT_NE(help.out.find("    strMid \"abcdef\" 1 3                      # => \"bcd\"\n"),
             std::string::npos);
+  EXPECT_NE(help.out.find("returns string\n\n  Syntax: strMid"), std::string::npos);  // one blank
   // No line ends in spaces, and the last example ends the text.
   EXPECT_EQ(help.out.find(" \n"), std::string::npos);
   const std::string lastExample = "firstIndex count\"\n";

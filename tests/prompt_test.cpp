@@ -168,14 +168,16 @@ TEST(PromptTest, GreetsRunsEachLineAndCompletesNamesFromTheRegistration) {
   terminal.waitFor("\n1\ntavix> ");
   terminal.type("strT\t \"a b\"\r");  // strTok and strTokArray: their common part is put in
   terminal.waitFor("\"a\"\ntavix> ");
-  terminal.type("strCompare -n\ta A\r");
+  terminal.type("  strCompare -n\ta A\r");
   EXPECT_NE(terminal.waitFor("\n0\ntavix> ").find("strCompare -noCase a A"), std::string::npos);
   terminal.type("\x1b[A\x1b[A\x1b[A\x1b[A\r");  // four lines back: strLength "abc"
   terminal.waitFor("\n3\ntavix> ");
   terminal.type(".he\t strLength\r");  // console commands complete too
   terminal.waitFor("Get Length of HString");
+  terminal.type("strReplace -n\t\r");  // only the command's own options complete
+  terminal.waitFor("unknown option -n for strReplace");
   terminal.type("\x04");
-  EXPECT_EQ(terminal.finish(), 0) << terminal.raw();
+  EXPECT_EQ(terminal.finish(), 1) << terminal.raw();  // a line was refused
 }
 
 // Ctrl-C drops the line being typed; the session, and strTok's remainder, go on.
