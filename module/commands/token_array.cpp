@@ -51,12 +51,11 @@ void eachMatchAllToken(const char* text, size_t length, const DelimiterString& s
       while (candidates != 0) {
         const size_t at = base + lowestBit(candidates);
         candidates &= candidates - 1;
-        if (!string.standsAt(text + at)) continue;
+        // Occurrences do not overlap: the places the last one covers, in
+        // this chunk or the one before, are passed over.
+        if (at < start || !string.standsAt(text + at)) continue;
         visit(start, at);
         start = at + string.length();
-        // Occurrences do not overlap: the places this one covers are passed over.
-        const size_t covered = start - base;
-        candidates &= covered >= 64 ? 0 : ~uint64_t{0} << covered;
       }
     }
   }
