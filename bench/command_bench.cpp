@@ -10,12 +10,12 @@
 #include <string_view>
 #include <vector>
 
-#include "buffered_writer.h"
-#include "console.h"
 #include "default_session.h"
+#include "host/console.h"
+#include "host/plugin_session.h"
 #include "log_sink.h"
-#include "plugin_session.h"
-#include "script_values.h"
+#include "script/script_values.h"
+#include "text/buffered_writer.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <string>
 
 #include "default_session.h"
+#include "host/plugin_session.h"
 #include "log_sink.h"
-#include "plugin_session.h"
-#include "script_values.h"
+#include "script/script_values.h"
 
 namespace {
 

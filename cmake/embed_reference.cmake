@@ -7,6 +7,6 @@ string(REPLACE "\"" "\\\"" text "${text}")
 string(REPLACE "\n" "\\n\"\n    \"" text "${text}")
 file(WRITE "${OUTPUT}.new"
      "// The command reference, made from docs/commands.md when the console is built.\n"
-     "#include \"command_reference.h\"\n\nconst char kCommandReference[] =\n    \"${text}\";\n")
+     "#include \"host/command_reference.h\"\n\nconst char kCommandReference[] =\n    \"${text}\";\n")
 file(COPY_FILE "${OUTPUT}.new" "${OUTPUT}" ONLY_IF_DIFFERENT)
 file(REMOVE "${OUTPUT}.new")

@@ -2,7 +2,7 @@
 
 #include <string.h>
 
-#include "console_error.h"
+#include "text/console_error.h"
 
 const char kUsage[] =
     "usage: tavix-host [--module PATH] [--json | --check [--update] [--junit FILE] [--tap FILE]]\n"

@@ -3,10 +3,10 @@
 //              [--color=WHEN] [--list] [--version] [-e LINE]... [SCRIPT...]
 #pragma once
 
-#include "colour.h"
-#include "renderer.h"
+#include "host/renderer.h"
 #include "tarray.h"
-#include "text_output.h"
+#include "text/colour.h"
+#include "text/text_output.h"
 
 struct ConsoleOptions {
   const char* modulePath = nullptr;  // null: the module beside the console

@@ -11,26 +11,27 @@
 #include <signal.h>
 #endif
 
-#include "argument_lines.h"
-#include "buffered_writer.h"
-#include "case_report.h"
-#include "check_run.h"
-#include "colour.h"
+#include "check/case_report.h"
+#include "check/check_run.h"
+#include "check/junit_report.h"
+#include "check/tap_report.h"
 #include "command_line.h"
-#include "console.h"
-#include "console_error.h"
-#include "file_lines.h"
-#include "junit_report.h"
-#include "listing.h"
-#include "markdown_blocks.h"
-#include "memory_reserve.h"
+#include "host/console.h"
+#include "host/listing.h"
+#include "host/plugin_session.h"
 #include "out_of_memory.h"
-#include "owned.h"
-#include "plugin_session.h"
-#include "prompt.h"
-#include "system_files.h"
-#include "tap_report.h"
-#include "text_escape.h"
+#include "prompt/console_commands.h"
+#include "prompt/prompt.h"
+#include "script/argument_lines.h"
+#include "script/file_lines.h"
+#include "script/markdown_blocks.h"
+#include "system/memory_reserve.h"
+#include "system/owned.h"
+#include "system/system_files.h"
+#include "text/buffered_writer.h"
+#include "text/colour.h"
+#include "text/console_error.h"
+#include "text/text_escape.h"
 
 namespace {
 
@@ -149,7 +150,8 @@ int run(const ConsoleOptions& options, BufferedWriter& out, BufferedWriter& err)
                                          ? jsonRenderer(out)
                                          : plainRenderer(out, err, paletteFor(options.colour, err));
     Console console(*session, *renderer, out, err);
-    if (options.mode == ConsoleMode::Plain) console.takeConsoleCommands();
+    DotCommands dotCommands(*session);
+    if (options.mode == ConsoleMode::Plain) console.takeConsoleCommands(dotCommands);
     Owned<LineSource> source;
     const char* name = fromScript ? script : "standard input";
     if (options.lines.count() > 0) {

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "log_capture.h"
-#include "plugin_session.h"
+#include "host/log_capture.h"
+#include "host/plugin_session.h"
 
 namespace {
 

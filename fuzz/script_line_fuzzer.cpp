@@ -5,14 +5,14 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "buffered_writer.h"
-#include "check_renderer.h"
-#include "console.h"
+#include "check/check_renderer.h"
 #include "fuzz_support.h"
-#include "log_capture.h"
-#include "memory_output.h"
-#include "script_line.h"
-#include "text_escape.h"
+#include "host/console.h"
+#include "host/log_capture.h"
+#include "script/script_line.h"
+#include "text/buffered_writer.h"
+#include "text/memory_output.h"
+#include "text/text_escape.h"
 
 namespace {
 

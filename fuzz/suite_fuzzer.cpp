@@ -7,14 +7,14 @@
 #include <cstdio>
 #include <cstring>
 
-#include "buffered_writer.h"
-#include "check_renderer.h"
-#include "console.h"
+#include "check/check_renderer.h"
+#include "check/note_edit.h"
 #include "fuzz_support.h"
-#include "log_capture.h"
-#include "note_edit.h"
-#include "plugin_session.h"
-#include "text_lines.h"
+#include "host/console.h"
+#include "host/log_capture.h"
+#include "host/plugin_session.h"
+#include "script/text_lines.h"
+#include "text/buffered_writer.h"
 
 namespace {
 

@@ -16,12 +16,12 @@
 #include <pthread.h>
 #endif
 
-#include "module_loader.h"
+#include "host/module_loader.h"
+#include "host/plugin_session.h"
 #include "module_malloc_hook.h"
 #include "out_of_memory.h"
 #include "plugin_exports.h"
-#include "plugin_session.h"
-#include "script_values.h"
+#include "script/script_values.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "system_files.h"
+#include "system/system_files.h"
 
 struct HostRun {
   int status;

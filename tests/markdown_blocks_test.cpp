@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "markdown_blocks.h"
+#include "script/markdown_blocks.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "module_loader.h"
+#include "host/module_loader.h"
+#include "host/plugin_session.h"
 #include "plugin_exports.h"
-#include "plugin_session.h"
-#include "script_values.h"
+#include "script/script_values.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "system_files.h"
+#include "system/system_files.h"
 
 namespace {
 

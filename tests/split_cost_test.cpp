@@ -8,10 +8,10 @@
 #include <new>
 #include <string>
 
-#include "module_loader.h"
+#include "host/module_loader.h"
+#include "host/plugin_session.h"
 #include "plugin_exports.h"
-#include "plugin_session.h"
-#include "script_values.h"
+#include "script/script_values.h"
 
 namespace {
 

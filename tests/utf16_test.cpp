@@ -1,7 +1,7 @@
 // UTF-8 to UTF-16 and back: every character comes back whole, even fed a
 // byte at a time, and bytes that are no UTF-8 character are never written
 // as one.
-#include "utf16.h"
+#include "text/utf16.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,83 @@
+#include "check/check_renderer.h"
+
+#include "check/outcome_text.h"
+#include "text/byte_buffer.h"
+#include "text/comparing_output.h"
+#include "text/memory_output.h"
+#include "text/text_escape.h"
+
+void CheckRenderer::beginSource(const char* name, bool isFile) {
+  Renderer::beginSource(name, isFile);
+  m_casesRun = 0;
+  m_casesDiffering = 0;
+  m_leftAlone = 0;
+  m_edits.removeAll();
+  for (int i = 0; i < m_reports.count(); ++i) m_reports[i]->beginFile(name);
+}
+
+bool CheckRenderer::show(const ShownLine& line, const LineOutcome& outcome) {
+  ++m_casesRun;
+  const ScriptLine& parsed = line.parsed;
+  // The outcome is compared as it is described, without being held.
+  ComparingOutput comparison(parsed.note, parsed.noteLength);
+  describeOutcome(comparison, outcome);
+  const bool passed = parsed.noted && comparison.matches();
+  for (int i = 0; i < m_reports.count(); ++i) {
+    m_reports[i]->addCase(ReportedCase{line.number, line.text, parsed.caseLength, passed,
+                                       parsed.noted ? parsed.note : nullptr, parsed.noteLength,
+                                       outcome});
+  }
+  if (passed) return true;
+  ++m_casesDiffering;
+  report(line, outcome, comparison.firstDifference());
+  return false;
+}
+
+void CheckRenderer::report(const ShownLine& line, const LineOutcome& outcome, size_t difference) {
+  const ScriptLine& parsed = line.parsed;
+  m_out << m_colours.location;
+  writeText(m_out, m_source, Escaping::Message);
+  m_out << ':' << line.number << ':' << m_colours.reset << ' ';
+  writeText(m_out, line.text, parsed.caseLength, Escaping::Message);
+  m_out << "\n  expected: " << m_colours.expected;
+  if (parsed.noted) {
+    writeText(m_out, parsed.note, parsed.noteLength, Escaping::Message);
+  } else {
+    m_out << "(no \"# =>\" note)";
+  }
+  m_out << m_colours.reset << "\n  actual:   " << m_colours.actual;
+  describeOutcome(m_out, outcome);
+  m_out << m_colours.reset << '\n';
+  if (parsed.noted) {
+    // Up to the first difference both lines are the same printable ASCII, so
+    // the caret stands under that byte in each.
+    m_out << "            ";
+    for (size_t i = 0; i < difference; ++i) m_out << ' ';
+    m_out << m_colours.caret << '^' << m_colours.reset << '\n';
+  }
+  if (!m_update) return;
+  if (!parsed.noted || outcome.status == LineStatus::Unreadable) {
+    ++m_leftAlone;
+    m_out << "  left as it is: "
+          << (parsed.noted ? "the line's own syntax is refused" : "it has no \"# =>\" note")
+          << '\n';
+    return;
+  }
+  NoteEdit edit;
+  edit.length = parsed.noteLength;
+  edit.offset =
+      line.fileOffset +
+      (parsed.noteLength == 0 ? parsed.arrowEnd : static_cast<size_t>(parsed.note - line.text));
+  ByteBuffer described;
+  {
+    MemoryOutput out(described);
+    describeOutcome(out, outcome);
+  }
+  edit.text = described.data();
+  m_edits.add(static_cast<NoteEdit&&>(edit));
+  m_out << "  note updated\n";
+}
+
+void CheckRenderer::endSource(const char* failure) {
+  for (int i = 0; i < m_reports.count(); ++i) m_reports[i]->endFile(failure);
+}

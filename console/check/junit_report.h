@@ -1,0 +1,37 @@
+// The check run as JUnit XML, the form CI servers read: a testsuite per file
+// and a testcase per case, named FILE:LINE, with a failure holding the
+// expected and the actual outcome of each case that differs. A file that
+// cannot be read is a testcase with an error, a file without cases one with
+// a failure. Every text is escaped as the console's messages are, and then
+// for XML, so the document is valid whatever bytes the cases hold.
+#pragma once
+
+#include <stdio.h>
+
+#include "check/case_report.h"
+#include "text/byte_buffer.h"
+#include "text/memory_output.h"
+
+class JunitReport final : public CaseReport {
+ public:
+  // Writes to file (open for writing bytes), which it closes at the end.
+  explicit JunitReport(FILE* file);
+  ~JunitReport() override;
+
+  void beginFile(const char* name) override;
+  void addCase(const ReportedCase& reported) override;
+  void endFile(const char* failure) override;
+  const char* finish() override;
+
+ private:
+  FILE* m_file;
+  ByteBuffer m_document;  // the suites written so far
+  ByteBuffer m_cases;     // the current file's testcases
+  MemoryOutput m_caseOutput;
+  const char* m_name = "";
+  int m_tests = 0;
+  int m_failures = 0;
+  int m_allTests = 0;
+  int m_allFailures = 0;
+  int m_allErrors = 0;
+};

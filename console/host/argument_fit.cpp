@@ -1,0 +1,99 @@
+#include "host/argument_fit.h"
+
+#include <string.h>
+
+#include "text/byte_buffer.h"
+#include "text/memory_output.h"
+#include "text/text_escape.h"
+
+namespace {
+
+constexpr size_t kShownBytes = 24;  // of a long string argument, the start is enough
+
+struct SyntaxWord {
+  const char* start;
+  size_t length;
+};
+
+// The syntax's word for argument index, or false when it names fewer.
+bool syntaxWord(const char* syntax, int index, SyntaxWord& word) {
+  int seen = 0;
+  for (const char* at = syntax; *at != '\0';) {
+    while (*at == ' ') ++at;
+    if (*at == '\0') break;
+    const char* start = at;
+    while (*at != ' ' && *at != '\0') ++at;
+    if (seen++ == index) {
+      word = SyntaxWord{start, static_cast<size_t>(at - start)};
+      return true;
+    }
+  }
+  return false;
+}
+
+// How many words the syntax holds: a word begins where a blank is followed by another byte.
+int syntaxWordCount(const char* syntax) {
+  int count = 0;
+  for (const char* at = syntax; *at != '\0'; ++at) {
+    if (*at != ' ' && (at == syntax || at[-1] == ' ')) ++count;
+  }
+  return count;
+}
+
+const char* kindOf(Variable::VarType type) {
+  switch (type) {
+    case Variable::TypeInt:
+      return "an integer";
+    case Variable::TypeString:
+      return "a string";
+    case Variable::TypeStringArray:
+      return "an array of strings";
+    case Variable::TypeNone:
+      break;
+  }
+  return "no value";
+}
+
+// An argument as a script writes it: a string quoted (its start, when long),
+// an integer in decimal.
+void writeArgument(TextOutput& out, const Variable& value) {
+  if (value.getType() == Variable::TypeInt) {
+    out << value.getIntValue(-1);
+    return;
+  }
+  const char* text = value.getStringValue(-1);
+  const size_t length = strlen(text);
+  writeText(out, text, length < kShownBytes ? length : kShownBytes, Escaping::Script);
+  if (length > kShownBytes) out << "...";
+}
+
+}  // namespace
+
+void explainArguments(const char* syntax, const TArray<Variable>& args, HString& reason) {
+  reason.Empty();
+  const int named = syntaxWordCount(syntax);
+  if (named == 0) return;
+  ByteBuffer text;
+  MemoryOutput out(text);
+  if (args.count() != named) {
+    out << "the syntax names " << named << (named == 1 ? " argument, " : " arguments, ")
+        << args.count() << (args.count() == 1 ? " was given" : " were given");
+  } else {
+    for (int i = 0; i < named; ++i) {
+      SyntaxWord word{};
+      syntaxWord(syntax, i, word);
+      const bool wantsString = word.start[0] == '"';
+      const Variable::VarType wanted = wantsString ? Variable::TypeString : Variable::TypeInt;
+      if (args[i].getType() == wanted) continue;
+      const size_t nameStart = wantsString ? 1 : 0;
+      const size_t nameLength = word.length - (wantsString && word.length >= 2 ? 2 : 0);
+      out << "argument " << i + 1 << " (";
+      out.write(word.start + nameStart, nameLength);
+      out << "): " << kindOf(wanted) << " is needed, ";
+      writeArgument(out, args[i]);
+      out << " is " << kindOf(args[i].getType());
+      break;
+    }
+  }
+  reason = out.text().data();
+}

@@ -1,0 +1,25 @@
+// The console's own commands, which begin with a dot so that they never clash
+// with a host's command: .help lists every command with its syntax and what
+// it does, .help NAME tells all about one, with its examples from the command
+// reference, and .quit ends the session.
+#pragma once
+
+#include <stddef.h>
+
+#include "host/console.h"
+#include "host/plugin_session.h"
+#include "text/text_output.h"
+
+// The console commands, on the commands of session.
+class DotCommands final : public ConsoleCommands {
+ public:
+  explicit DotCommands(PluginSession& session) : m_session(session) {}
+
+  // A line whose first word begins with a dot.
+  bool takes(const char* line, size_t length) const override;
+  ConsoleCommandResult run(const char* line, size_t length, TextOutput& out,
+                           TextOutput& err) override;
+
+ private:
+  PluginSession& m_session;
+};

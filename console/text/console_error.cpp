@@ -1,0 +1,20 @@
+#include "text/console_error.h"
+
+#include "text/text_escape.h"
+
+int reportError(TextOutput& err, const char* what, const char* name, const char* reason,
+                const char* usage) {
+  err << "tavix-host: ";
+  writeText(err, what, Escaping::Message);
+  if (name != nullptr) {
+    err << ' ';
+    writeText(err, name, Escaping::Message);
+  }
+  if (reason != nullptr) {
+    err << ": ";
+    writeText(err, reason, Escaping::Message);
+  }
+  err << '\n';
+  if (usage != nullptr) err << usage;
+  return kCannotRun;
+}
