@@ -12,6 +12,7 @@
 
 #include "default_session.h"
 #include "host/console.h"
+#include "host/plain_renderer.h"
 #include "host/plugin_session.h"
 #include "log_sink.h"
 #include "script/script_values.h"

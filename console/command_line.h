@@ -3,10 +3,12 @@
 //              [--color=WHEN] [--list] [--version] [-e LINE]... [SCRIPT...]
 #pragma once
 
-#include "host/renderer.h"
 #include "tarray.h"
 #include "text/colour.h"
 #include "text/text_output.h"
+
+// How the console shows lines: plain output, JSON lines, or check mode.
+enum class ConsoleMode { Plain, Json, Check };
 
 struct ConsoleOptions {
   const char* modulePath = nullptr;  // null: the module beside the console

@@ -11,13 +11,14 @@
 #include <signal.h>
 #endif
 
-#include "check/case_report.h"
 #include "check/check_run.h"
 #include "check/junit_report.h"
 #include "check/tap_report.h"
 #include "command_line.h"
 #include "host/console.h"
+#include "host/json_renderer.h"
 #include "host/listing.h"
+#include "host/plain_renderer.h"
 #include "host/plugin_session.h"
 #include "out_of_memory.h"
 #include "prompt/console_commands.h"
@@ -81,21 +82,21 @@ int showVersion(const ConsoleOptions& options, BufferedWriter& out, BufferedWrit
   return kAllRan;
 }
 
-// The reports --junit and --tap ask for, opened before anything runs.
-bool openReports(const ConsoleOptions& options, TArray<CaseReport*>& reports,
-                 Owned<CaseReport>& junit, Owned<CaseReport>& tap, BufferedWriter& err) {
+// The reports --junit and --tap ask for, made ready before anything runs.
+bool openReports(const ConsoleOptions& options, TArray<ReportFile*>& reports,
+                 Owned<ReportFile>& junit, Owned<ReportFile>& tap, BufferedWriter& err) {
   const char* paths[] = {options.junitPath, options.tapPath};
   for (int i = 0; i < 2; ++i) {
     if (paths[i] == nullptr) continue;
-    FILE* file = fopen(paths[i], "wb");
-    if (file == nullptr) {
-      reportError(err, "cannot write", paths[i], strerror(errno));
+    Owned<ReportFile>& report = i == 0 ? junit : tap;
+    report = Owned<ReportFile>(i == 0 ? static_cast<ReportFile*>(new JunitReport())
+                                      : static_cast<ReportFile*>(new TapReport()));
+    HString reason;
+    if (!report->open(paths[i], reason)) {
+      reportError(err, "cannot write", paths[i], reason);
       return false;
     }
-    CaseReport* report = i == 0 ? static_cast<CaseReport*>(new JunitReport(file))
-                                : static_cast<CaseReport*>(new TapReport(file));
-    (i == 0 ? junit : tap) = Owned<CaseReport>(report);
-    reports.add(report);
+    reports.add(report.get());
   }
   return true;
 }
@@ -107,8 +108,8 @@ int check(const ConsoleOptions& options, PluginSession& session, const HString& 
   settings.update = options.update;
   settings.colours = paletteFor(options.colour, out);
   settings.modulePath = modulePath;
-  Owned<CaseReport> junit;
-  Owned<CaseReport> tap;
+  Owned<ReportFile> junit;
+  Owned<ReportFile> tap;
   if (!openReports(options, settings.reports, junit, tap, err)) return kCannotRun;
   const bool fromStandardInput =
       options.scripts.count() == 1 && strcmp(options.scripts[0], "-") == 0;

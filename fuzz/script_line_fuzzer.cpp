@@ -5,10 +5,12 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "check/check_renderer.h"
+#include "check/case_judge.h"
 #include "fuzz_support.h"
 #include "host/console.h"
+#include "host/json_renderer.h"
 #include "host/log_capture.h"
+#include "host/plain_renderer.h"
 #include "script/script_line.h"
 #include "text/buffered_writer.h"
 #include "text/memory_output.h"
@@ -48,10 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   BufferedWriter err(sink);
   TArray<LogEntry> quiet;
   LogCapture capture(quiet);
-  const Owned<Renderer> renderer =
-      size % 3 == 0   ? jsonRenderer(out)
-      : size % 3 == 1 ? plainRenderer(out, err, Palette())
-                      : Owned<Renderer>(new CheckRenderer(out, Palette(), size % 5 == 0));
+  const Owned<Renderer> renderer = size % 3 == 0   ? jsonRenderer(out)
+                                   : size % 3 == 1 ? plainRenderer(out, err, Palette())
+                                                   : Owned<Renderer>(new CaseJudge(out, Palette()));
   Console console(fuzzedSession(), *renderer, out, err);
   ByteBuffer text;
   text.append(line, size);

@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "check/check_renderer.h"
-#include "check/note_edit.h"
+#include "check/case_judge.h"
+#include "check/note_updates.h"
 #include "fuzz_support.h"
 #include "host/console.h"
 #include "host/log_capture.h"
@@ -20,7 +20,7 @@ namespace {
 
 // Checks text with commands of their own, so that strTok walks start afresh.
 // (The default session keeps the module loaded, with its coverage counters.)
-void check(const char* text, size_t length, bool markdown, CheckRenderer& renderer) {
+void check(const char* text, size_t length, bool markdown, CaseJudge& judge) {
   fuzzedSession();
   static FILE* const sink = std::fopen("/dev/null", "wb");
   BufferedWriter out(sink);
@@ -28,7 +28,7 @@ void check(const char* text, size_t length, bool markdown, CheckRenderer& render
   HString error;
   const Owned<PluginSession> session = PluginSession::open(defaultModulePath(), error);
   require(static_cast<bool>(session), "the module loads");
-  Console console(*session, renderer, out, err);
+  Console console(*session, judge, out, err);
   TextLines lines(text, length, false);
   console.run(lines, "fuzz", true, markdown);
 }
@@ -44,15 +44,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   LogCapture capture(quiet);
   static FILE* const sink = std::fopen("/dev/null", "wb");
   BufferedWriter out(sink);
-  CheckRenderer first(out, Palette(), true);
+  ScriptText script;
+  script.text.append(text, length);
+  NoteUpdates updates(nullptr, script, out, out, Palette());
+  CaseJudge first(out, Palette());
+  first.addListener(&updates);
   check(text, length, markdown, first);
 
   ByteBuffer updated;
-  applyNoteEdits(text, length, first.edits(), updated);
+  updates.apply(updated);
   size_t from = 0;
   size_t to = 0;
-  for (int i = 0; i < first.edits().count(); ++i) {
-    const NoteEdit& edit = first.edits()[i];
+  for (int i = 0; i < updates.edits().count(); ++i) {
+    const NoteEdit& edit = updates.edits()[i];
     require(edit.offset >= from && edit.offset + edit.length <= length, "an edit lies in the text");
     require(std::memcmp(text + from, updated.data() + to, edit.offset - from) == 0,
             "the bytes between notes stay as they were");
@@ -64,10 +68,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
               std::memcmp(text + from, updated.data() + to, length - from) == 0,
           "the bytes after the last note stay as they were");
 
-  CheckRenderer second(out, Palette(), false);
+  CaseJudge second(out, Palette());
   check(updated.data(), updated.size(), markdown, second);
   require(second.casesRun() == first.casesRun(), "the updated text holds the same cases");
-  require(second.casesDiffering() == first.casesLeftAlone(),
+  require(second.casesDiffering() == updates.leftAlone(),
           "after the update only the cases left alone differ");
   return 0;
 }

@@ -144,8 +144,10 @@ TEST_F(CheckSuiteTest, UpdateRewritesOnlyTheNotes) {
       utf16(u"strLength a # => 9\n" + std::u16string(2028, u'#') + u"\n") + "x";
   for (const std::string& text : {lone, halfUnit}) {
     const std::string broken = put("suite/broken.tavix", text);
-    EXPECT_EQ(runHost({"--check", "--update", broken}).err,
+    const HostRun refused = runHost({"--check", "--update", broken});
+    EXPECT_EQ(refused.err,
               "tavix-host: cannot update " + broken + ": it holds text that is not valid UTF-16\n");
+    EXPECT_EQ(refused.out.find("note updated"), std::string::npos);
     EXPECT_EQ(readFile(broken), text);
   }
   // A UTF-8 mark stays, and the line after it is the case.
@@ -163,11 +165,14 @@ TEST_F(CheckSuiteTest, UpdateRewritesOnlyTheNotes) {
   EXPECT_EQ(runHost({"--check", "--update", bytes}).status, 0);
   EXPECT_EQ(readFile(bytes), "\xFE\xFE # => refused \"unknown command \\xfe\\xfe\"\n" + longLine +
                                  "70000\nstrLength a # => 1\n");
-  // A file that cannot be rewritten (here, no temporary name fits beside it) stays whole.
-  const std::string longName = put(std::string(240, 'n') + ".tavix", "strLength a # => 9\n");
-  EXPECT_EQ(runHost({"--check", "--update", longName}).err,
-            "tavix-host: cannot update " + longName + ": File name too long\n");
-  EXPECT_EQ(readFile(longName), "strLength a # => 9\n");
+  // The longest name the system allows is updated too; a note is said to be
+  // updated only once the file is written.
+  const std::string longName = put(std::string(249, 'n') + ".tavix", "strLength a # => 9\n");
+  EXPECT_EQ(runHost({"--check", "--update", longName}).all(),
+            "0|" + longName + ":1: strLength a\n  expected: 9\n  actual:   1\n            ^\n" +
+                longName + ":1: note updated\n" + longName +
+                ": 1 of 1 cases differ; 1 note updated\n|");
+  EXPECT_EQ(readFile(longName), "strLength a # => 1\n");
 }
 
 // Reports for CI: JUnit XML and TAP, valid whatever bytes the outcomes hold.

@@ -4,15 +4,14 @@
 #include <stdio.h>
 #include <string.h>
 
-#include "check/check_renderer.h"
-#include "check/note_edit.h"
+#include "check/case_judge.h"
+#include "check/note_updates.h"
 #include "check/suite_files.h"
 #include "host/console.h"
 #include "script/file_lines.h"
 #include "script/markdown_blocks.h"
 #include "script/script_text.h"
 #include "script/text_lines.h"
-#include "system/file_rewrite.h"
 #include "system/owned.h"
 #include "system/system_files.h"
 #include "text/console_error.h"
@@ -42,10 +41,10 @@ const char* plural(int count, const char* one, const char* many) {
 }
 
 // The file's summary line, and its counts added to the tally.
-void summarize(BufferedWriter& out, const char* name, const CheckRenderer& renderer,
-               const char* failure, int updated, bool update, Tally& tally) {
-  const int cases = renderer.casesRun();
-  const int differing = renderer.casesDiffering();
+void summarize(BufferedWriter& out, const char* name, const CaseJudge& judge, const char* failure,
+               int updated, bool update, Tally& tally) {
+  const int cases = judge.casesRun();
+  const int differing = judge.casesDiffering();
   ++tally.files;
   tally.cases += cases;
   tally.differing += differing;
@@ -72,25 +71,25 @@ void summarize(BufferedWriter& out, const char* name, const CheckRenderer& rende
   out << '\n';
 }
 
-// Rewrites the notes the renderer marked; returns how many, or -1 when the
-// file cannot be rewritten (said on err).
-int rewriteNotes(const char* name, const ScriptText& script, const CheckRenderer& renderer,
-                 BufferedWriter& err) {
-  const TArray<NoteEdit>& edits = renderer.edits();
-  if (edits.count() == 0) return 0;
-  ByteBuffer text;
-  applyNoteEdits(script.text.data(), script.text.size(), edits, text);
-  ByteBuffer bytes;
-  if (!encodeScriptText(script, text, bytes)) {
-    reportError(err, "cannot update", name, "it holds text that is not valid UTF-16");
-    return -1;
+// The cases of the file at name, as lines: for --update read whole into
+// script, which is rewritten from them; otherwise read as they come, through
+// file. False with the reason when the file cannot be read.
+bool openCases(const char* name, bool update, ScriptText& script, OwnedFile& file,
+               Owned<LineSource>& lines, HString& reason) {
+  if (update) {
+    if (!readScriptText(name, script, reason)) return false;
+    lines = Owned<LineSource>(new TextLines(script.text.data(), script.text.size(),
+                                            script.encoding != ScriptText::Encoding::Utf8));
+    return true;
   }
-  HString reason;
-  if (!rewriteFile(name, bytes.data(), bytes.size(), reason)) {
-    reportError(err, "cannot update", name, reason);
-    return -1;
+  const char* notFile = notRegularFile(name);
+  file = OwnedFile(notFile == nullptr ? openForReading(name) : nullptr);
+  if (!file) {
+    reason = notFile != nullptr ? notFile : strerror(errno);
+    return false;
   }
-  return edits.count();
+  lines = Owned<LineSource>(new FileLines(fileno(file.get())));
+  return true;
 }
 
 // Checks one file with commands of its own.
@@ -103,46 +102,29 @@ void checkFile(const char* name, const CheckSettings& settings, BufferedWriter& 
     tally.cannotGoOn = true;
     return;
   }
-  CheckRenderer renderer(out, settings.colours, settings.update);
-  for (int i = 0; i < settings.reports.count(); ++i) renderer.addReport(settings.reports[i]);
-  Console console(*session, renderer, out, err);
-  const bool markdown = isMarkdownName(name);
+  CaseJudge judge(out, settings.colours);
+  for (int i = 0; i < settings.reports.count(); ++i) judge.addListener(settings.reports[i]);
+  ScriptText script;
+  OwnedFile file;
+  Owned<LineSource> lines;
   HString reason;
+  NoteUpdates updates(name, script, out, err, settings.colours);
+  if (settings.update) judge.addListener(&updates);
   const char* failure = nullptr;
-  int updated = 0;
-  if (settings.update) {
-    ScriptText script;
-    if (!readScriptText(name, script, reason)) {
-      failure = reason;
-      renderer.beginSource(name, true);
-      renderer.endSource(failure);
-    } else {
-      TextLines lines(script.text.data(), script.text.size(),
-                      script.encoding != ScriptText::Encoding::Utf8);
-      console.run(lines, name, true, markdown);
-      updated = rewriteNotes(name, script, renderer, err);
-      if (updated < 0) {
-        tally.cannotGoOn = true;
-        updated = 0;
-      }
-    }
+  if (!openCases(name, settings.update, script, file, lines, reason)) {
+    failure = reason;
+    judge.beginSource(name, true);
+    judge.endSource(failure);
   } else {
-    const char* notFile = notRegularFile(name);
-    const OwnedFile file(notFile == nullptr ? openForReading(name) : nullptr);
-    if (!file) {
-      reason = notFile != nullptr ? notFile : strerror(errno);
+    Console console(*session, judge, out, err);
+    console.run(*lines, name, true, isMarkdownName(name));
+    if (lines->failure() != nullptr) {
+      reason = lines->failure();
       failure = reason;
-      renderer.beginSource(name, true);
-      renderer.endSource(failure);
-    } else {
-      FileLines lines(fileno(file.get()));
-      console.run(lines, name, true, markdown);
-      failure = lines.failure();
-      if (failure != nullptr) reason = failure;
-      failure = failure != nullptr ? reason.GetStr() : nullptr;
     }
   }
-  summarize(out, name, renderer, failure, updated, settings.update, tally);
+  if (updates.failed()) tally.cannotGoOn = true;
+  summarize(out, name, judge, failure, updates.updated(), settings.update, tally);
   if (failure != nullptr) {
     out.flush();
     reportError(err, "cannot read", name, failure);
@@ -209,11 +191,11 @@ int checkFiles(const CheckSettings& settings, BufferedWriter& out, BufferedWrite
 int checkLines(LineSource& lines, const char* source, PluginSession& session,
                const CheckSettings& settings, BufferedWriter& out, BufferedWriter& err) {
   Tally tally;
-  CheckRenderer renderer(out, settings.colours, false);
-  for (int i = 0; i < settings.reports.count(); ++i) renderer.addReport(settings.reports[i]);
-  Console console(session, renderer, out, err);
+  CaseJudge judge(out, settings.colours);
+  for (int i = 0; i < settings.reports.count(); ++i) judge.addListener(settings.reports[i]);
+  Console console(session, judge, out, err);
   console.run(lines, source, false, false);
-  summarize(out, source, renderer, lines.failure(), 0, false, tally);
+  summarize(out, source, judge, lines.failure(), 0, false, tally);
   if (lines.failure() != nullptr) {
     out.flush();
     reportError(err, "cannot read", source, lines.failure());

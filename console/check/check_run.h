@@ -5,7 +5,7 @@
 // so that one file's strTok walk never reaches into the next.
 #pragma once
 
-#include "check/case_report.h"
+#include "check/report_file.h"
 #include "host/plugin_session.h"
 #include "hstring.h"
 #include "script/line_source.h"
@@ -17,7 +17,7 @@ struct CheckSettings {
   const TArray<const char*>* paths;  // scripts and folders
   bool update = false;               // rewrite the notes of cases that differ
   Palette colours;
-  TArray<CaseReport*> reports;
+  TArray<ReportFile*> reports;
   const char* modulePath = nullptr;  // each file's commands come from a new plug-in of it
 };
 

@@ -1,10 +1,8 @@
 #include "check/junit_report.h"
 
-#include <errno.h>
 #include <string.h>
 
 #include "check/outcome_text.h"
-#include "text/buffered_writer.h"
 #include "text/text_escape.h"
 
 namespace {
@@ -58,12 +56,6 @@ void writeXml(TextOutput& out, const char* text) {
 
 }  // namespace
 
-JunitReport::JunitReport(FILE* file) : m_file(file), m_caseOutput(m_cases) {}
-
-JunitReport::~JunitReport() {
-  if (m_file != nullptr) fclose(m_file);
-}
-
 void JunitReport::beginFile(const char* name) {
   m_name = name;
   m_tests = 0;
@@ -71,31 +63,31 @@ void JunitReport::beginFile(const char* name) {
   m_caseOutput.text().clear();
 }
 
-void JunitReport::addCase(const ReportedCase& reported) {
+void JunitReport::addCase(const JudgedCase& judged) {
   ++m_tests;
   TextOutput& out = m_caseOutput;
   out << "    <testcase classname=\"";
   writeXml(out, m_name);
   out << "\" name=\"";
   writeXml(out, m_name);
-  out << ':' << reported.line << "\"";
-  if (reported.passed) {
+  out << ':' << judged.line << "\"";
+  if (judged.passed) {
     out << "/>\n";
     return;
   }
   ++m_failures;
   out << ">\n      <failure message=\"the outcome differs from the note\">case: ";
-  writeXml(out, reported.text, reported.length);
+  writeXml(out, judged.text, judged.length);
   out << "\nexpected: ";
-  if (reported.note != nullptr) {
-    writeXml(out, reported.note, reported.noteLength);
+  if (judged.note != nullptr) {
+    writeXml(out, judged.note, judged.noteLength);
   } else {
     out << "(no &quot;# =&gt;&quot; note)";
   }
   out << "\nactual: ";
   {
     XmlEscaped xml(out);
-    describeOutcome(xml, reported.outcome);
+    describeOutcome(xml, judged.outcome);
   }
   out << "</failure>\n    </testcase>\n";
 }
@@ -118,7 +110,7 @@ void JunitReport::endFile(const char* failure) {
     }
   }
   ByteBuffer& cases = m_caseOutput.text();
-  MemoryOutput document(m_document);
+  MemoryOutput document(m_suites);
   document << "  <testsuite name=\"";
   writeXml(document, m_name);
   document << "\" tests=\"" << m_tests + (failure != nullptr || m_tests == 0 ? 1 : 0)
@@ -131,18 +123,12 @@ void JunitReport::endFile(const char* failure) {
   m_allErrors += errors;
 }
 
-const char* JunitReport::finish() {
-  {
-    BufferedWriter out(m_file);
-    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<testsuites name=\"tavix-host --check\" "
-           "tests=\""
-        << m_allTests << "\" failures=\"" << m_allFailures << "\" errors=\"" << m_allErrors
-        << "\">\n";
-    out.write(m_document.data(), m_document.size());
-    out << "</testsuites>\n";
-    if (!out.flush()) return out.failure();
-  }
-  FILE* file = m_file;
-  m_file = nullptr;
-  return fclose(file) == 0 ? nullptr : strerror(errno);
+void JunitReport::writeDocument(ByteBuffer& document) {
+  MemoryOutput out(document);
+  out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<testsuites name=\"tavix-host --check\" "
+         "tests=\""
+      << m_allTests << "\" failures=\"" << m_allFailures << "\" errors=\"" << m_allErrors
+      << "\">\n";
+  out.write(m_suites.data(), m_suites.size());
+  out << "</testsuites>\n";
 }

@@ -6,27 +6,24 @@
 // for XML, so the document is valid whatever bytes the cases hold.
 #pragma once
 
-#include <stdio.h>
-
-#include "check/case_report.h"
+#include "check/report_file.h"
 #include "text/byte_buffer.h"
 #include "text/memory_output.h"
 
-class JunitReport final : public CaseReport {
+class JunitReport final : public ReportFile {
  public:
-  // Writes to file (open for writing bytes), which it closes at the end.
-  explicit JunitReport(FILE* file);
-  ~JunitReport() override;
+  JunitReport() : m_caseOutput(m_cases) {}
 
   void beginFile(const char* name) override;
-  void addCase(const ReportedCase& reported) override;
+  void addCase(const JudgedCase& judged) override;
   void endFile(const char* failure) override;
-  const char* finish() override;
+
+ protected:
+  void writeDocument(ByteBuffer& document) override;
 
  private:
-  FILE* m_file;
-  ByteBuffer m_document;  // the suites written so far
-  ByteBuffer m_cases;     // the current file's testcases
+  ByteBuffer m_suites;  // the suites written so far  // the suites written so far
+  ByteBuffer m_cases;   // the current file's testcases
   MemoryOutput m_caseOutput;
   const char* m_name = "";
   int m_tests = 0;

@@ -36,10 +36,6 @@ void writeYaml(TextOutput& out, const char* text, size_t length) {
 
 }  // namespace
 
-TapReport::TapReport(FILE* file) : m_file(file), m_out(file) {
-  m_out << "TAP version 13\n";
-}
-
 void TapReport::writeTestLine(bool passed) {
   m_out << (passed ? "ok " : "not ok ") << ++m_number << " - ";
   writeDescription(m_out, m_name, strlen(m_name));
@@ -50,22 +46,22 @@ void TapReport::beginFile(const char* name) {
   m_casesInFile = 0;
 }
 
-void TapReport::addCase(const ReportedCase& reported) {
+void TapReport::addCase(const JudgedCase& judged) {
   ++m_casesInFile;
-  writeTestLine(reported.passed);
-  m_out << ':' << reported.line << ' ';
-  writeDescription(m_out, reported.text, reported.length);
+  writeTestLine(judged.passed);
+  m_out << ':' << judged.line << ' ';
+  writeDescription(m_out, judged.text, judged.length);
   m_out << '\n';
-  if (reported.passed) return;
+  if (judged.passed) return;
   m_out << "  ---\n  expected: ";
-  if (reported.note != nullptr) {
-    writeYaml(m_out, reported.note, reported.noteLength);
+  if (judged.note != nullptr) {
+    writeYaml(m_out, judged.note, judged.noteLength);
   } else {
     m_out << "'(no \"# =>\" note)'";
   }
   ByteBuffer actual;
   MemoryOutput described(actual);
-  describeOutcome(described, reported.outcome);
+  describeOutcome(described, judged.outcome);
   m_out << "\n  actual: ";
   writeYaml(m_out, described.text().data(), described.text().size());
   m_out << "\n  ...\n";
@@ -79,7 +75,10 @@ void TapReport::endFile(const char* failure) {
   m_out << '\n';
 }
 
-const char* TapReport::finish() {
-  m_out << "1.." << m_number << '\n';
-  return m_out.flush() ? nullptr : m_out.failure();
+void TapReport::writeDocument(ByteBuffer& document) {
+  const ByteBuffer& lines = m_out.text();
+  MemoryOutput out(document);
+  out << "TAP version 13\n";
+  out.write(lines.data(), lines.size());
+  out << "1.." << m_number << '\n';
 }

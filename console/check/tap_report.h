@@ -4,27 +4,26 @@
 // no case, is one "not ok" line of its own.
 #pragma once
 
-#include <stdio.h>
+#include "check/report_file.h"
+#include "text/byte_buffer.h"
+#include "text/memory_output.h"
 
-#include "check/case_report.h"
-#include "system/owned.h"
-#include "text/buffered_writer.h"
-
-class TapReport final : public CaseReport {
+class TapReport final : public ReportFile {
  public:
-  // Writes to file (open for writing bytes), which it closes at the end.
-  explicit TapReport(FILE* file);
+  TapReport() : m_out(m_lines) {}
 
   void beginFile(const char* name) override;
-  void addCase(const ReportedCase& reported) override;
+  void addCase(const JudgedCase& judged) override;
   void endFile(const char* failure) override;
-  const char* finish() override;
+
+ protected:
+  void writeDocument(ByteBuffer& document) override;
 
  private:
   void writeTestLine(bool passed);
 
-  OwnedFile m_file;  // closed after m_out has flushed
-  BufferedWriter m_out;
+  ByteBuffer m_lines;  // the test lines so far
+  MemoryOutput m_out;
   const char* m_name = "";
   int m_number = 0;
   int m_casesInFile = 0;

@@ -1,4 +1,5 @@
-#include "host/renderer.h"
+#include "host/plain_renderer.h"
+
 #include "log_sink.h"
 #include "text/text_escape.h"
 #include "text/value_text.h"

@@ -1,16 +1,14 @@
 // How the console shows what each line did: one renderer per mode. Plain
-// output is a result on standard output and the messages on standard error;
-// JSON is one object per line; check mode (check_renderer.h) compares each
-// case's outcome with the note beside it.
+// output (plain_renderer.h) is a result on standard output and the messages
+// on standard error; JSON (json_renderer.h) is one object per line; check
+// mode (check/case_judge.h) judges each case's outcome against its note.
 #pragma once
 
 #include <stddef.h>
 
 #include "host/run_line.h"
 #include "script/script_line.h"
-#include "system/owned.h"
 #include "text/buffered_writer.h"
-#include "text/colour.h"
 
 // A line as the console read it, for the renderer that shows it.
 struct ShownLine {
@@ -41,11 +39,3 @@ class Renderer {
   const char* m_source = "";
   bool m_fromFile = false;
 };
-
-// How the console shows lines: plain output, JSON lines, or check mode.
-enum class ConsoleMode { Plain, Json, Check };
-
-// Plain output: results to out, messages to err, coloured by errColours.
-Owned<Renderer> plainRenderer(BufferedWriter& out, BufferedWriter& err, const Palette& errColours);
-// One JSON object per line, to out.
-Owned<Renderer> jsonRenderer(BufferedWriter& out);

@@ -17,6 +17,7 @@
 #include "prompt/prompt.h"
 #include "system/system_files.h"
 #include "text/console_error.h"
+#include "text/utf8.h"
 
 namespace {
 
@@ -139,33 +140,23 @@ int EditingPrompt::readCharacter(wchar_t* character) {
     *character = m_pendingBytes[--m_pending];
     return 1;
   }
-  unsigned char lead = 0;
+  unsigned char bytes[4];
   errno = 0;
-  if (!nextByte(lead)) return errno == 0 ? 0 : -1;
-  const int length = lead < 0x80                    ? 1
-                     : lead >= 0xC2 && lead <= 0xDF ? 2
-                     : lead >= 0xE0 && lead <= 0xEF ? 3
-                     : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                                    : 0;
-  unsigned long value = length == 1 ? lead
-                                    : lead & (length == 2   ? 0x1FU
-                                              : length == 3 ? 0x0FU
-                                                            : 0x07U);
-  unsigned char followers[3];
-  int taken = 0;
-  for (unsigned char follower = 0;
-       taken + 1 < length && peekByte(follower) && (follower & 0xC0U) == 0x80U; ++taken) {
-    followers[taken] = follower;
-    value = (value << 6) | (follower & 0x3FU);
+  if (!nextByte(bytes[0])) return errno == 0 ? 0 : -1;
+  // The bytes the first one announces, as long as they follow as they should.
+  const size_t length = utf8SequenceLength(bytes[0]);
+  size_t taken = 1;
+  while (taken < length && peekByte(bytes[taken]) && (bytes[taken] & 0xC0U) == 0x80U) {
+    ++taken;
     ++m_start;
   }
-  const unsigned long least = length == 2 ? 0x80 : length == 3 ? 0x800 : length == 4 ? 0x10000 : 0;
-  if (length == 0 || taken + 1 < length || value < least || value > 0x10FFFF ||
-      (value >= 0xD800 && value <= 0xDFFF) || (value >= 0xF780 && value <= 0xF7FF)) {
-    // Not a character: each byte travels as its stand-in, the first now.
-    for (int i = taken - 1; i >= 0; --i)
-      m_pendingBytes[m_pending++] = kStrayByteBase + followers[i];
-    *character = static_cast<wchar_t>(kStrayByteBase + lead);
+  uint32_t value = 0;
+  if (decodeUtf8(bytes, bytes + taken, value) != length || length == 0 ||
+      (value >= 0xF780 && value <= 0xF7FF)) {
+    // Not a character (or one that looks like a stand-in): each byte travels
+    // as its stand-in, the first now.
+    for (size_t i = taken - 1; i >= 1; --i) m_pendingBytes[m_pending++] = kStrayByteBase + bytes[i];
+    *character = static_cast<wchar_t>(kStrayByteBase + bytes[0]);
     return 1;
   }
   *character = static_cast<wchar_t>(value);

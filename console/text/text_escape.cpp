@@ -2,6 +2,8 @@
 
 #include <stdint.h>
 
+#include "text/utf8.h"
+
 namespace {
 
 const char kHexDigits[] = "0123456789abcdef";
@@ -31,31 +33,9 @@ bool isHidingCharacter(uint32_t c) {
 // The length of the valid UTF-8 sequence of a printable character at at, or
 // 0 when the bytes there are not one.
 size_t printableSequence(const unsigned char* at, const unsigned char* end) {
-  size_t length = 0;
   uint32_t c = 0;
-  uint32_t least = 0;  // the smallest character of this length: shorter forms are invalid
-  if (*at >= 0xC2 && *at <= 0xDF) {
-    length = 2;
-    c = *at & 0x1FU;
-    least = 0x80;
-  } else if (*at >= 0xE0 && *at <= 0xEF) {
-    length = 3;
-    c = *at & 0x0FU;
-    least = 0x800;
-  } else if (*at >= 0xF0 && *at <= 0xF4) {
-    length = 4;
-    c = *at & 0x07U;
-    least = 0x10000;
-  } else {
-    return 0;
-  }
-  if (static_cast<size_t>(end - at) < length) return 0;
-  for (size_t i = 1; i < length; ++i) {
-    if ((at[i] & 0xC0U) != 0x80U) return 0;
-    c = (c << 6) | (at[i] & 0x3FU);
-  }
-  const bool valid = c >= least && c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
-  return valid && !isHidingCharacter(c) ? length : 0;
+  const size_t length = decodeUtf8(at, end, c);
+  return length > 1 && !isHidingCharacter(c) ? length : 0;
 }
 
 // The escape of a byte: \" \\, \t \n \r by name outside JSON, \xHH or \u00XX.
