@@ -15,29 +15,18 @@ struct SyntaxWord {
   size_t length;
 };
 
-// The syntax's word for argument index, or false when it names fewer.
-bool syntaxWord(const char* syntax, int index, SyntaxWord& word) {
+// Walks the syntax's words: sets word to the one for argument index, when
+// the syntax names that many; returns how many words it holds in all.
+int syntaxWords(const char* syntax, int index, SyntaxWord& word) {
   int seen = 0;
   for (const char* at = syntax; *at != '\0';) {
     while (*at == ' ') ++at;
     if (*at == '\0') break;
     const char* start = at;
     while (*at != ' ' && *at != '\0') ++at;
-    if (seen++ == index) {
-      word = SyntaxWord{start, static_cast<size_t>(at - start)};
-      return true;
-    }
+    if (seen++ == index) word = SyntaxWord{start, static_cast<size_t>(at - start)};
   }
-  return false;
-}
-
-// How many words the syntax holds: a word begins where a blank is followed by another byte.
-int syntaxWordCount(const char* syntax) {
-  int count = 0;
-  for (const char* at = syntax; *at != '\0'; ++at) {
-    if (*at != ' ' && (at == syntax || at[-1] == ' ')) ++count;
-  }
-  return count;
+  return seen;
 }
 
 const char* kindOf(Variable::VarType type) {
@@ -71,7 +60,8 @@ void writeArgument(TextOutput& out, const Variable& value) {
 
 void explainArguments(const char* syntax, const TArray<Variable>& args, HString& reason) {
   reason.Empty();
-  const int named = syntaxWordCount(syntax);
+  SyntaxWord word{};
+  const int named = syntaxWords(syntax, -1, word);
   if (named == 0) return;
   ByteBuffer text;
   MemoryOutput out(text);
@@ -80,8 +70,7 @@ void explainArguments(const char* syntax, const TArray<Variable>& args, HString&
         << args.count() << (args.count() == 1 ? " was given" : " were given");
   } else {
     for (int i = 0; i < named; ++i) {
-      SyntaxWord word{};
-      syntaxWord(syntax, i, word);
+      syntaxWords(syntax, i, word);
       const bool wantsString = word.start[0] == '"';
       const Variable::VarType wanted = wantsString ? Variable::TypeString : Variable::TypeInt;
       if (args[i].getType() == wanted) continue;

@@ -26,11 +26,11 @@ Completer::Completer(PluginSession& session) : m_session(session) {
 
 size_t Completer::complete(const char* line, size_t cursor, TArray<const char*>& matches) const {
   size_t wordStart = cursor;
-  while (wordStart > 0 && !isBlank(line[wordStart - 1])) --wordStart;
+  while (wordStart > 0 && !isWordSeparator(line[wordStart - 1])) --wordStart;
   const char* word = line + wordStart;
   const size_t wordLength = cursor - wordStart;
   size_t first = 0;
-  while (first < wordStart && isBlank(line[first])) ++first;
+  while (first < wordStart && isWordSeparator(line[first])) ++first;
   if (first == wordStart) {  // the first word: a command
     for (int i = 0; i < m_session.commandCount(); ++i) {
       const char* name = m_session.command(i).getName();
@@ -43,7 +43,7 @@ size_t Completer::complete(const char* line, size_t cursor, TArray<const char*>&
   }
   if (wordLength == 0 || word[0] != '-') return wordStart;
   size_t nameEnd = first;
-  while (nameEnd < wordStart && !isBlank(line[nameEnd])) ++nameEnd;
+  while (nameEnd < wordStart && !isWordSeparator(line[nameEnd])) ++nameEnd;
   for (int i = 0; i < m_session.commandCount(); ++i) {
     const char* name = m_session.command(i).getName();
     if (strlen(name) != nameEnd - first || strncmp(name, line + first, nameEnd - first) != 0)

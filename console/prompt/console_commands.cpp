@@ -17,9 +17,9 @@ namespace {
 int splitWords(const char* line, size_t length, HString (&words)[3]) {
   int count = 0;
   for (size_t at = 0; at < length && count < 3;) {
-    while (at < length && isBlank(line[at])) ++at;
+    while (at < length && isWordSeparator(line[at])) ++at;
     const size_t start = at;
-    while (at < length && !isBlank(line[at])) ++at;
+    while (at < length && !isWordSeparator(line[at])) ++at;
     if (at == start) break;
     char* text = words[count].GetBuffer(static_cast<int>(at - start));
     memcpy(text, line + start, at - start);
@@ -40,29 +40,34 @@ void writeUsage(TextOutput& out, const Command& command) {
   }
 }
 
+// The first place of word in [from, end), or null.
+const char* findIn(const char* from, const char* end, const char* word) {
+  const size_t length = strlen(word);
+  for (const char* at = from; at + length <= end; ++at) {
+    if (memcmp(at, word, length) == 0) return at;
+  }
+  return nullptr;
+}
+
 // The first sentence of the prose of a command's reference section, which
 // follows its Syntax, Options and Result lines: what the command does. The
 // registered description stands in when there is no such section.
 void writeSummary(TextOutput& out, const Command& command) {
-  const char* text = nullptr;
+  const char* text = "";
   size_t length = 0;
-  HString section;
-  if (referenceSection(command.getName(), &text, &length)) {
-    memcpy(section.GetBuffer(static_cast<int>(length)), text, length);
-    section.ReleaseBuffer(static_cast<int>(length));
-  }
-  const char* result = strstr(section, "\nResult:");
-  const char* prose = result != nullptr ? strstr(result, "\n\n") : nullptr;
+  referenceSection(command.getName(), &text, &length);
+  const char* end = text + length;
+  const char* result = findIn(text, end, "\nResult:");
+  const char* prose = result != nullptr ? findIn(result, end, "\n\n") : nullptr;
   if (prose == nullptr) {
     out << command.getDescription() << '.';
     return;
   }
   prose += 2;
-  const char* end = prose + strlen(prose);
   const char* const stops[] = {". ", ".\n", "\n\n"};
   for (const char* stop : stops) {
-    const char* found = strstr(prose, stop);
-    if (found != nullptr && found < end) end = found;
+    const char* found = findIn(prose, end, stop);
+    if (found != nullptr) end = found;
   }
   for (const char* c = prose; c < end; ++c) {
     if (*c != '`') out << (*c == '\n' ? ' ' : *c);
@@ -137,7 +142,7 @@ bool describeCommand(TextOutput& out, TextOutput& err, PluginSession& session, c
 
 bool DotCommands::takes(const char* line, size_t length) const {
   size_t at = 0;
-  while (at < length && isBlank(line[at])) ++at;
+  while (at < length && isWordSeparator(line[at])) ++at;
   return at < length && line[at] == '.';
 }
 

@@ -386,49 +386,43 @@ bool MarkdownBlocks::startsListItem(Line& line, bool interruptsParagraph, int de
   return true;
 }
 
-long MarkdownBlocks::scriptStart(const char* text, size_t length) {
-  if (length > 0 && text[length - 1] == '\r') --length;
-  Line line;
-  line.text = text;
-  line.length = length;
-
-  // Which of the open blocks the line goes on.
-  int matched = 0;
-  while (matched < m_containers.count()) {
+MarkdownBlocks::Continued MarkdownBlocks::continueOpenBlocks(Line& line) {
+  Continued continued;
+  while (continued.containers < m_containers.count()) {
     line.findFirstNonspace();
-    if (!continues(m_containers[matched], line)) break;
-    ++matched;
+    if (!continues(m_containers[continued.containers], line)) break;
+    ++continued.containers;
   }
-  const bool leafOpen = m_leaf != Leaf::None;
-  bool leafMatched = false;
-  if (matched == m_containers.count() && leafOpen) {
-    line.findFirstNonspace();
-    if (m_leaf == Leaf::FencedCode && line.indent <= 3 &&
-        line.peek(line.firstNonspace) == m_fenceChar &&
-        static_cast<int>(line.runOf(line.firstNonspace, m_fenceChar)) >= m_fenceLength &&
-        line.blankFrom(line.firstNonspace + line.runOf(line.firstNonspace, m_fenceChar))) {
-      m_leaf = Leaf::None;  // the closing fence
-      return -1;
-    }
-    if (m_leaf == Leaf::FencedCode) {
-      for (int i = m_fenceIndent; i > 0 && isSpaceOrTab(line.peek(line.offset)); --i) {
-        line.advance(1, true);
-      }
-    }
-    leafMatched = continuesLeaf(line);
+  continued.leafOpen = m_leaf != Leaf::None;
+  continued.all = continued.containers == m_containers.count() && !continued.leafOpen;
+  if (continued.containers < m_containers.count() || !continued.leafOpen) return continued;
+  line.findFirstNonspace();
+  if (m_leaf == Leaf::FencedCode && line.indent <= 3 &&
+      line.peek(line.firstNonspace) == m_fenceChar &&
+      static_cast<int>(line.runOf(line.firstNonspace, m_fenceChar)) >= m_fenceLength &&
+      line.blankFrom(line.firstNonspace + line.runOf(line.firstNonspace, m_fenceChar))) {
+    m_leaf = Leaf::None;
+    continued.closingFence = true;
+    return continued;
   }
-  const bool allMatched = matched == m_containers.count() && (!leafOpen || leafMatched);
+  if (m_leaf == Leaf::FencedCode) {
+    for (int i = m_fenceIndent; i > 0 && isSpaceOrTab(line.peek(line.offset)); --i) {
+      line.advance(1, true);
+    }
+  }
+  continued.leaf = continuesLeaf(line);
+  continued.all = continued.leaf;
+  return continued;
+}
 
-  // New blocks that begin on the line.
-  const bool maybeLazy = m_leaf == Leaf::Paragraph;
-  bool inParagraph = leafMatched && m_leaf == Leaf::Paragraph;
-  bool opened = false;
-  bool lazyPossible = maybeLazy;
-  bool leafStarted = false;
-  const bool inLiteral = leafMatched && (m_leaf == Leaf::FencedCode ||
-                                         m_leaf == Leaf::IndentedCode || m_leaf == Leaf::Html);
-  int depth = matched;
-  while (!inLiteral && !leafStarted) {
+MarkdownBlocks::Opened MarkdownBlocks::openNewBlocks(Line& line, const Continued& continued) {
+  Opened opened;
+  opened.depth = continued.containers;
+  bool inParagraph = continued.leaf && m_leaf == Leaf::Paragraph;
+  bool lazyPossible = m_leaf == Leaf::Paragraph;
+  const bool inLiteral = continued.leaf && (m_leaf == Leaf::FencedCode ||
+                                            m_leaf == Leaf::IndentedCode || m_leaf == Leaf::Html);
+  while (!inLiteral && !opened.leaf) {
     line.findFirstNonspace();
     const bool indented = line.indent >= kCodeIndent;
     const size_t pos = line.firstNonspace;
@@ -436,57 +430,63 @@ long MarkdownBlocks::scriptStart(const char* text, size_t length) {
     if (!indented && line.peek(pos) == '>') {
       line.advanceTo(pos + 1);
       if (isSpaceOrTab(line.peek(line.offset))) line.advance(1, true);
-      closeFrom(depth);
-      if (depth > 0) m_containers[depth - 1].hasContent = true;
+      closeFrom(opened.depth);
+      if (opened.depth > 0) m_containers[opened.depth - 1].hasContent = true;
       m_containers.add(Container{true, 0, false});
-      ++depth;
+      ++opened.depth;
     } else if (!indented && isAtxHeading(line, pos)) {
-      closeFrom(depth);
+      closeFrom(opened.depth);
       m_leaf = Leaf::Closed;
-      leafStarted = true;
+      opened.leaf = true;
     } else if (!indented && startsFence(line)) {
-      closeFrom(depth);
+      closeFrom(opened.depth);
       m_leaf = Leaf::FencedCode;
-      leafStarted = true;
+      opened.leaf = true;
     } else if (!indented &&
                (htmlKind = htmlBlockStart(line, pos, inParagraph || lazyPossible)) != 0) {
-      closeFrom(depth);
+      closeFrom(opened.depth);
       m_leaf = Leaf::Html;
       m_htmlKind = htmlKind;
-      leafStarted = true;
+      opened.leaf = true;
     } else if (!indented && inParagraph && isSetextUnderline(line, pos)) {
       m_leaf = Leaf::Closed;  // the paragraph becomes a heading, which takes no more lines
-      return -1;
+      opened.underline = true;
+      return opened;
     } else if (!indented && isThematicBreak(line, pos)) {
-      closeFrom(depth);
+      closeFrom(opened.depth);
       m_leaf = Leaf::Closed;
-      leafStarted = true;
-    } else if (!indented && startsListItem(line, inParagraph, depth)) {
-      ++depth;
+      opened.leaf = true;
+    } else if (!indented && startsListItem(line, inParagraph, opened.depth)) {
+      ++opened.depth;
     } else if (indented && !lazyPossible && !line.blank) {
       line.advance(kCodeIndent, true);
-      closeFrom(depth);
+      closeFrom(opened.depth);
       m_leaf = Leaf::IndentedCode;
-      leafStarted = true;
+      opened.leaf = true;
     } else {
       break;
     }
-    opened = true;
+    opened.any = true;
     inParagraph = false;
     lazyPossible = false;
-    if (leafStarted && depth > 0) m_containers[depth - 1].hasContent = true;
+    if (opened.leaf && opened.depth > 0) m_containers[opened.depth - 1].hasContent = true;
   }
+  return opened;
+}
 
+long MarkdownBlocks::closeAndPlace(Line& line, const Continued& continued, const Opened& opened) {
   line.findFirstNonspace();
-  if (!opened && !allMatched && !line.blank && m_leaf == Leaf::Paragraph) {
+  const bool allContinued =
+      continued.containers == m_containers.count() && (!continued.leafOpen || continued.leaf);
+  if (!opened.any && !allContinued && !line.blank && m_leaf == Leaf::Paragraph) {
     return -1;  // a lazy continuation of the open paragraph
   }
-  if (!opened && matched < m_containers.count()) {
-    closeFrom(matched);
-  } else if (!opened && leafOpen && !leafMatched) {
+  if (!opened.any && continued.containers < m_containers.count()) {
+    closeFrom(continued.containers);
+  } else if (!opened.any && continued.leafOpen && !continued.leaf) {
     m_leaf = Leaf::None;
   }
-  if (leafStarted) {
+  if (opened.leaf) {
     if (m_leaf == Leaf::Html && endsHtmlBlock(line, m_htmlKind)) m_leaf = Leaf::None;
     return -1;
   }
@@ -506,10 +506,22 @@ long MarkdownBlocks::scriptStart(const char* text, size_t length) {
       break;
   }
   if (!line.blank) {
-    if (depth > 0) m_containers[depth - 1].hasContent = true;
+    if (opened.depth > 0) m_containers[opened.depth - 1].hasContent = true;
     m_leaf = Leaf::Paragraph;
   }
   return -1;
+}
+
+long MarkdownBlocks::scriptStart(const char* text, size_t length) {
+  if (length > 0 && text[length - 1] == '\r') --length;
+  Line line;
+  line.text = text;
+  line.length = length;
+  const Continued continued = continueOpenBlocks(line);
+  if (continued.closingFence) return -1;
+  const Opened opened = openNewBlocks(line, continued);
+  if (opened.underline) return -1;
+  return closeAndPlace(line, continued, opened);
 }
 
 bool isMarkdownName(const char* name) {

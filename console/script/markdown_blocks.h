@@ -29,6 +29,26 @@ class MarkdownBlocks {
     int contentIndent;  // a list item's: its marker's offset and width with the blanks after
     bool hasContent;    // a list item's: whether any block began in it
   };
+  // Phase 1: which open blocks the line continues, from the outermost.
+  struct Continued {
+    int containers = 0;         // how many of the open containers
+    bool leafOpen = false;      // whether a leaf block was open
+    bool leaf = false;          // whether the line continues it
+    bool closingFence = false;  // the line closed the open fence
+    bool all = false;           // whether it continues every open block
+  };
+  Continued continueOpenBlocks(Line& line);
+  // Phase 2: the blocks that begin on the line, inside those it continues.
+  struct Opened {
+    int depth = 0;           // the containers then open around the line
+    bool any = false;        // whether any block began
+    bool leaf = false;       // whether a leaf block began, which takes the line
+    bool underline = false;  // the line made the open paragraph a heading
+  };
+  Opened openNewBlocks(Line& line, const Continued& continued);
+  // Phase 3: closes what the line did not continue; where its script begins, or -1.
+  long closeAndPlace(Line& line, const Continued& continued, const Opened& opened);
+
   bool continues(const Container& container, Line& line) const;
   bool continuesLeaf(Line& line);
   bool startsFence(Line& line);

@@ -5,7 +5,7 @@
 #include <stdlib.h>
 #include <string.h>
 
-bool isBlank(char c) {
+bool isWordSeparator(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
 
@@ -58,7 +58,7 @@ class WordSplitter {
   // the first word that cannot be read.
   void split(TArray<ScriptWord>& words, HString& error) {
     for (;;) {
-      while (m_at < m_end && isBlank(*m_at)) ++m_at;
+      while (m_at < m_end && isWordSeparator(*m_at)) ++m_at;
       if (m_at == m_end || *m_at == '#') return;  // the rest is a comment
       ScriptWord word;
       if (*m_at == '"') {
@@ -99,7 +99,7 @@ class WordSplitter {
       memcpy(start, m_at + 1, static_cast<size_t>(closed - m_at - 2));
       text.ReleaseBuffer(static_cast<int>(closed - m_at - 2));
       m_at = closed;
-      if (m_at == m_end || isBlank(*m_at)) return true;
+      if (m_at == m_end || isWordSeparator(*m_at)) return true;
       error = "a blank must follow a closing quote";
       return false;
     }
@@ -115,7 +115,7 @@ class WordSplitter {
       if (*stop == '"') {
         text.ReleaseBuffer(static_cast<int>(out - start));
         m_at = closed;
-        if (m_at == m_end || isBlank(*m_at)) return true;
+        if (m_at == m_end || isWordSeparator(*m_at)) return true;
         error = "a blank must follow a closing quote";
         return false;
       }
@@ -149,7 +149,7 @@ class WordSplitter {
   // Reads a bare word at m_at: an integer, an option or a string.
   bool readBare(ScriptWord& word, HString& error) {
     const char* start = m_at;
-    while (m_at < m_end && !isBlank(*m_at)) ++m_at;
+    while (m_at < m_end && !isWordSeparator(*m_at)) ++m_at;
     const auto size = static_cast<size_t>(m_at - start);
     memcpy(word.text.GetBuffer(static_cast<int>(size)), start, size);
     word.text.ReleaseBuffer(static_cast<int>(size));
@@ -179,15 +179,15 @@ class WordSplitter {
 // not followed by a blank); the length when there is neither.
 size_t noteSearchStart(const char* line, size_t length) {
   for (size_t pos = 0; pos < length;) {
-    while (pos < length && isBlank(line[pos])) ++pos;
+    while (pos < length && isWordSeparator(line[pos])) ++pos;
     if (pos == length || line[pos] == '#') return pos;
     const size_t start = pos;
     if (line[pos] != '"') {
-      while (pos < length && !isBlank(line[pos])) ++pos;
+      while (pos < length && !isWordSeparator(line[pos])) ++pos;
       continue;
     }
     for (++pos; pos < length && line[pos] != '"'; ++pos) pos += line[pos] == '\\' ? 1 : 0;
-    if (pos >= length || (pos + 1 < length && !isBlank(line[pos + 1]))) return start;
+    if (pos >= length || (pos + 1 < length && !isWordSeparator(line[pos + 1]))) return start;
     ++pos;
   }
   return length;
@@ -197,19 +197,20 @@ size_t noteSearchStart(const char* line, size_t length) {
 // length and the note around it.
 void findNote(const char* line, size_t length, size_t from, ScriptLine& parsed) {
   for (size_t at = from; at < length; ++at) {
-    if (line[at] != '#' || (at > 0 && !isBlank(line[at - 1]))) continue;
+    if (line[at] != '#' || (at > 0 && !isWordSeparator(line[at - 1]))) continue;
     size_t pos = at + 1;
-    while (pos < length && isBlank(line[pos])) ++pos;
+    while (pos < length && isWordSeparator(line[pos])) ++pos;
     if (length - pos < 2 || line[pos] != '=' || line[pos + 1] != '>') continue;
     parsed.arrowEnd = pos + 2;
-    for (pos += 2; pos < length && isBlank(line[pos]);) ++pos;
+    for (pos += 2; pos < length && isWordSeparator(line[pos]);) ++pos;
     size_t end = length;
-    while (end > pos && isBlank(line[end - 1])) --end;
+    while (end > pos && isWordSeparator(line[end - 1])) --end;
     parsed.noted = true;
     parsed.note = line + pos;
     parsed.noteLength = end - pos;
     parsed.caseLength = at;
-    while (parsed.caseLength > 0 && isBlank(line[parsed.caseLength - 1])) --parsed.caseLength;
+    while (parsed.caseLength > 0 && isWordSeparator(line[parsed.caseLength - 1]))
+      --parsed.caseLength;
     return;
   }
 }

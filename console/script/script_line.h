@@ -17,7 +17,7 @@
 #include "tarray.h"
 
 // A byte that separates words: a blank, or what is left of a line end.
-bool isBlank(char c);
+bool isWordSeparator(char c);
 
 struct ScriptWord {
   enum Kind { String, Integer, Option };
