@@ -1,7 +1,8 @@
 #include "token.h"
 
 #include "token_copy.h"
-#include "token_scan.h"
+#include "token_engine.h"
+#include "token_options.h"
 
 const CommandDescription StrTokCmd::kDescription =
     stringCommand("strTok", "Get HString Token", "\"string\"", Variable::TypeString,
@@ -24,14 +25,9 @@ bool StrTokCmd::run(const TArray<CommandOption>& options, const TArray<Variable>
     return true;
   }
   const char* text = m_remainder.GetStr();
-  TokenSpan span{};
-  if (tokenOptions.matchAll) {
-    const DelimiterString string(tokenOptions.delims, tokenOptions.delimsLength);
-    span = matchAllToken(text, m_remainderStart, length, string);
-  } else {
-    span = charSetToken(text, m_remainderStart, length,
-                        DelimiterSet(tokenOptions.delims, tokenOptions.delimsLength));
-  }
+  const TokenSpan span = withDelimiters(
+      tokenOptions.delims, tokenOptions.delimsLength, tokenOptions.matchAll, text, length,
+      [this](auto& delimiters) { return nextToken(delimiters, m_remainderStart); });
   TokenCopy copy;
   result.setValue(copy.of(text + span.start, span.end - span.start), -1);
   m_remainderStart = span.next;

@@ -4,82 +4,74 @@
 
 #include "command.h"
 #include "token_copy.h"
-#include "token_scan.h"
+#include "token_engine.h"
+#include "token_options.h"
 
 namespace {
 
-// Character-set mode: runs of delimiters anywhere separate once, so no token
-// is empty and none holds a delimiter character. The text is read 64 bytes
-// at a time: in each chunk's mask of delimiters, a bit that differs from the
-// one before it begins or ends a token.
-template <class Visit>
-void eachCharSetToken(const char* text, size_t length, const DelimiterSet& set, Visit visit) {
-  bool inToken = false;
-  size_t tokenStart = 0;
-  for (size_t base = 0; base < length; base += 64) {
-    const uint64_t delimiters = set.chunkMask(text, base, length);
-    const uint64_t before = (delimiters << 1) | (inToken ? 0u : 1u);
-    for (uint64_t changes = delimiters ^ before; changes != 0; changes &= changes - 1) {
-      const size_t at = base + lowestBit(changes);
-      if (inToken) visit(tokenStart, at);
-      tokenStart = at;
-      inToken = !inToken;
-    }
-    inToken = (delimiters >> 63) == 0;
-  }
-  if (inToken) visit(tokenStart, length);
-}
+// Hands a run's tokens to an array value, each as a NUL-terminated copy.
+//
+// A token of up to 63 bytes is copied into a slot of a ring of kSlots, as
+// one 64-byte copy with its NUL written after, and handed to setValue
+// kDelay tokens later. Handed over at once, the host would read (load) the
+// bytes just written (stored) while the stores are still on their way to
+// the cache; the processor forwards a store to a later load only when the
+// load reads within that one store, and the host reads the text in pieces
+// of its own, so each token stalled until its copy had reached the cache
+// (1,000 short tokens took 1.87 times the floor this way, against 1.35 with
+// the delay). Four tokens later the stores have drained; more delay gained
+// nothing when measured. The ring holds eight, a power of two above the
+// delay, so that the slot being filled is never one still waiting.
+//
+// Reusing a slot is safe only because setValue copies the text before it
+// returns: by the time a slot is written again, the host holds its own copy
+// of what it held. Longer tokens go at once, through a TokenCopy.
+class TokenHandOver {
+ public:
+  explicit TokenHandOver(Variable& array) : m_array(array) {}
 
-// Match-all mode: every occurrence ends one token, empty ones included;
-// nothing follows an occurrence that ends the text. A string of up to 16
-// bytes is looked for 64 places at a time: each place where its first byte
-// stands, after the last occurrence, is compared with the rest of it.
-template <class Visit>
-void eachMatchAllToken(const char* text, size_t length, const DelimiterString& string,
-                       Visit visit) {
-  size_t start = 0;
-  if (string.isLong() || length < string.length()) {
-    for (TokenSpan span; (span = matchAllToken(text, start, length, string)).end < length;
-         start = span.next) {
-      visit(span.start, span.end);
+  // Element index becomes the length bytes at text; readable bytes may be
+  // read from text (at least length).
+  void add(int index, const char* text, size_t length, size_t readable) {
+    if (length >= kSlotSize || readable < kSlotSize) {
+      m_array.setValue(m_long.of(text, length), index);
+      return;
     }
-  } else {
-    const size_t places = length - string.length() + 1;  // where an occurrence can begin
-    for (size_t base = 0; base < places; base += 64) {
-      uint64_t candidates = string.first().chunkMask(text, base, places);
-      if (places - base < 64) candidates &= (uint64_t{1} << (places - base)) - 1;
-      while (candidates != 0) {
-        const size_t at = base + lowestBit(candidates);
-        candidates &= candidates - 1;
-        // Occurrences do not overlap: the places the last one covers, in
-        // this chunk or the one before, are passed over.
-        if (at < start || !string.standsAt(text + at)) continue;
-        visit(start, at);
-        start = at + string.length();
-      }
-    }
+    char* slot = m_slots[m_next & (kSlots - 1)];
+    memcpy(slot, text, kSlotSize);  // a whole slot at once: the bytes after the token are cut off
+    slot[length] = '\0';
+    m_waiting[m_next & (kSlots - 1)] = index;
+    if (++m_next > kDelay) handOver(m_next - 1 - kDelay);
   }
-  if (start < length) visit(start, length);
-}
+  // Hands over the tokens still waiting; the last call on a hand-over.
+  void finish() {
+    for (unsigned i = m_next > kDelay ? m_next - kDelay : 0; i < m_next; ++i) handOver(i);
+  }
 
-// How many tokens eachCharSetToken finds: the chunks' token starts, counted.
-size_t countCharSetTokens(const char* text, size_t length, const DelimiterSet& set) {
-  size_t count = 0;
-  uint64_t before = 1;  // the byte before the text counts as a delimiter
-  for (size_t base = 0; base < length; base += 64) {
-    const uint64_t delimiters = set.chunkMask(text, base, length);
-    count += bitCount(~delimiters & ((delimiters << 1) | before));
-    before = delimiters >> 63;
+ private:
+  static constexpr size_t kSlotSize = 64;
+  static constexpr unsigned kSlots = 8;  // a power of 2, above kDelay
+  static constexpr unsigned kDelay = 4;
+  static_assert((kSlots & (kSlots - 1)) == 0 && kSlots > kDelay, "a slot waits while it is free");
+
+  void handOver(unsigned waiting) {
+    m_array.setValue(m_slots[waiting & (kSlots - 1)], m_waiting[waiting & (kSlots - 1)]);
   }
-  return count;
-}
+
+  Variable& m_array;
+  TokenCopy m_long;
+  char m_slots[kSlots][kSlotSize + 1];
+  int m_waiting[kSlots];
+  unsigned m_next = 0;  // short tokens added so far
+};
 
 // Counts the tokens first, without allocating, then makes the array value
 // once and hands each token to it: the module asks the host for nothing
 // else, so a split is linear however the host's arrays grow.
-template <class EachToken>
-bool storeTokens(const char* text, size_t length, size_t count, EachToken eachToken,
-                 Variable& result) {
+template <class Delimiters>
+bool storeTokens(const char* text, size_t length, Delimiters& delimiters, Variable& result) {
+  size_t count = 0;
+  eachToken(delimiters, [&count](size_t, size_t) { ++count; });
   if (count == 0) {
     Command::logWarning("Couldn't find any string tokens");
     return true;
@@ -87,7 +79,7 @@ bool storeTokens(const char* text, size_t length, size_t count, EachToken eachTo
   Variable tokens(Variable::TypeStringArray, static_cast<int>(count));
   TokenHandOver handOver(tokens);
   int index = 0;
-  eachToken([&](size_t start, size_t end) {
+  eachToken(delimiters, [&](size_t start, size_t end) {
     // The text's NUL may be read too: it lies in the string.
     handOver.add(index++, text + start, end - start, length + 1 - start);
   });
@@ -109,16 +101,7 @@ bool StrTokArrayCmd::run(const TArray<CommandOption>& options, const TArray<Vari
   TokenOptions tokenOptions;
   if (!readTokenOptions(options, tokenOptions)) return false;
   const size_t length = strlen(text);
-  if (tokenOptions.matchAll) {
-    const DelimiterString string(tokenOptions.delims, tokenOptions.delimsLength);
-    size_t count = 0;
-    eachMatchAllToken(text, length, string, [&count](size_t, size_t) { ++count; });
-    return storeTokens(
-        text, length, count, [&](auto visit) { eachMatchAllToken(text, length, string, visit); },
-        result);
-  }
-  const DelimiterSet set(tokenOptions.delims, tokenOptions.delimsLength);
-  return storeTokens(
-      text, length, countCharSetTokens(text, length, set),
-      [&](auto visit) { eachCharSetToken(text, length, set, visit); }, result);
+  return withDelimiters(
+      tokenOptions.delims, tokenOptions.delimsLength, tokenOptions.matchAll, text, length,
+      [&](auto& delimiters) { return storeTokens(text, length, delimiters, result); });
 }
