@@ -47,7 +47,8 @@ class DelimiterString {
 
 // The delimiters of one text in match-all mode, for the token engine: each
 // occurrence of the string is one, and a token between two of them may be
-// empty. It keeps the candidates of the last 64-byte block it read.
+// empty. A short string's candidates, the places where its first byte
+// stands, are read a 64-byte block at a time and compared in place.
 class StringDelimiters {
  public:
   static constexpr bool kKeepsEmptyTokens = true;
@@ -61,39 +62,58 @@ class StringDelimiters {
 
   size_t length() const { return m_length; }
   // The first occurrence that begins at or after from.
-  DelimiterSpan next(size_t from) {
-    const size_t at = find(from);
+  DelimiterSpan next(size_t from) const {
+    const size_t at =
+        m_string.isLong() ? m_string.findWithTable(m_text, from, m_length) : nextCandidate(from);
     return at < m_length ? DelimiterSpan{at, at + m_string.length()}
                          : DelimiterSpan{m_length, m_length};
   }
+  // Calls visit(start, end) for each occurrence in the whole text, in order;
+  // the places an occurrence covers are passed over.
+  template <class Visit>
+  void eachDelimiter(Visit visit) const {
+    if (m_string.isLong()) {
+      for (size_t at = 0; (at = m_string.findWithTable(m_text, at, m_length)) < m_length;) {
+        visit(at, at + m_string.length());
+        at += m_string.length();
+      }
+      return;
+    }
+    size_t free = 0;  // where the last occurrence ended
+    for (size_t base = 0; base < m_places; base += 64) {
+      for (uint64_t candidates = candidatesAt(base, free); candidates != 0;
+           candidates &= candidates - 1) {
+        const size_t at = base + lowestBit(candidates);
+        if (at < free || !m_string.standsAt(m_text + at)) continue;
+        visit(at, at + m_string.length());
+        free = at + m_string.length();
+      }
+    }
+  }
 
  private:
-  size_t find(size_t from) {
-    if (m_string.isLong()) return m_string.findWithTable(m_text, from, m_length);
-    // Each place where the first byte stands is a candidate, compared in place.
+  // The first candidate from from on where the string stands, looking in
+  // the blocks from the one that holds from; length when there is none.
+  size_t nextCandidate(size_t from) const {
     for (size_t base = from - from % 64; base < m_places; base += 64) {
-      uint64_t candidates =
-          bitsFrom(blockAt(base), from > base ? static_cast<unsigned>(from - base) : 0);
-      if (m_places - base < 64) candidates &= (uint64_t{1} << (m_places - base)) - 1;
-      for (; candidates != 0; candidates &= candidates - 1) {
+      for (uint64_t candidates = candidatesAt(base, from); candidates != 0;
+           candidates &= candidates - 1) {
         const size_t at = base + lowestBit(candidates);
         if (m_string.standsAt(m_text + at)) return at;
       }
     }
     return m_length;
   }
-  uint64_t blockAt(size_t base) {
-    if (base != m_base) {
-      m_block = m_string.first().blockMask(m_text, base, m_places);
-      m_base = base;
-    }
-    return m_block;
+  // The places in the block at base where the first byte stands, from from
+  // on and below m_places.
+  uint64_t candidatesAt(size_t base, size_t from) const {
+    uint64_t candidates = m_string.first().blockMask(m_text, base, m_places);
+    if (m_places - base < 64) candidates &= (uint64_t{1} << (m_places - base)) - 1;
+    return bitsFrom(candidates, from > base ? static_cast<unsigned>(from - base) : 0);
   }
 
   const DelimiterString& m_string;
   const char* m_text;
   size_t m_length;
   size_t m_places;  // where an occurrence can begin: 0 to m_places - 1
-  size_t m_base = static_cast<size_t>(-1);
-  uint64_t m_block = 0;
 };

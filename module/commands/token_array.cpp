@@ -70,8 +70,7 @@ class TokenHandOver {
 // else, so a split is linear however the host's arrays grow.
 template <class Delimiters>
 bool storeTokens(const char* text, size_t length, Delimiters& delimiters, Variable& result) {
-  size_t count = 0;
-  eachToken(delimiters, [&count](size_t, size_t) { ++count; });
+  const size_t count = countTokens(delimiters);
   if (count == 0) {
     Command::logWarning("Couldn't find any string tokens");
     return true;

@@ -1,8 +1,9 @@
 // The one rule by which strTok and strTokArray cut a text into tokens, over
 // a policy that finds the delimiters: CharSetDelimiters (character-set mode)
 // or StringDelimiters (match-all mode). A policy answers next(from), the
-// first delimiter that begins at or after from, and says whether a token
-// that would be empty counts (kKeepsEmptyTokens).
+// first delimiter that begins at or after from; walks every delimiter of the
+// text in order (eachDelimiter); and says whether a token that would be
+// empty counts (kKeepsEmptyTokens).
 //
 // The rule: a token runs from where the last delimiter ended (or the text's
 // start) up to the next delimiter, which is dropped with it. After the last
@@ -35,16 +36,42 @@ TokenSpan nextToken(Delimiters& delimiters, size_t start) {
 
 // Calls visit(start, end) for each token of the whole text, in order.
 template <class Delimiters, class Visit>
-void eachToken(Delimiters& delimiters, Visit visit) {
-  const size_t length = delimiters.length();
-  for (size_t start = 0; start < length;) {
-    const DelimiterSpan delimiter = delimiters.next(start);
-    if (delimiter.start == length) {
-      visit(start, length);
-      return;
-    }
-    if (Delimiters::kKeepsEmptyTokens || delimiter.start > start) visit(start, delimiter.start);
-    start = delimiter.end;
+void eachToken(const Delimiters& delimiters, Visit visit) {
+  size_t start = 0;
+  delimiters.eachDelimiter([&](size_t delimiterStart, size_t delimiterEnd) {
+    if (Delimiters::kKeepsEmptyTokens || delimiterStart > start) visit(start, delimiterStart);
+    start = delimiterEnd;
+  });
+  if (start < delimiters.length()) visit(start, delimiters.length());
+}
+
+namespace token_engine {
+
+template <class T>
+T declared();  // only named in unevaluated expressions, never defined
+
+template <class Delimiters, class = void>
+struct CountsFaster {
+  static constexpr bool value = false;
+};
+template <class Delimiters>
+struct CountsFaster<Delimiters, decltype(void(declared<const Delimiters&>().countTokens()))> {
+  static constexpr bool value = true;
+};
+
+}  // namespace token_engine
+
+// How many tokens eachToken visits. A policy that can count them faster than
+// it finds them (countTokens()) is asked; the token fuzzer holds the two to
+// each other.
+template <class Delimiters>
+size_t countTokens(const Delimiters& delimiters) {
+  if constexpr (token_engine::CountsFaster<Delimiters>::value) {
+    return delimiters.countTokens();
+  } else {
+    size_t count = 0;
+    eachToken(delimiters, [&count](size_t, size_t) { ++count; });
+    return count;
   }
 }
 
