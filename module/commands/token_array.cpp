@@ -13,15 +13,16 @@ namespace {
 //
 // A token of up to 63 bytes is copied into a slot of a ring of kSlots, as
 // one 64-byte copy with its NUL written after, and handed to setValue
-// kDelay tokens later. Handed over at once, the host would read (load) the
-// bytes just written (stored) while the stores are still on their way to
-// the cache; the processor forwards a store to a later load only when the
-// load reads within that one store, and the host reads the text in pieces
-// of its own, so each token stalled until its copy had reached the cache
-// (1,000 short tokens took 1.87 times the floor this way, against 1.35 with
-// the delay). Four tokens later the stores have drained; more delay gained
-// nothing when measured. The ring holds eight, a power of two above the
-// delay, so that the slot being filled is never one still waiting.
+// kDelay tokens later. The mechanism is store-to-load forwarding: handed
+// over at once, the host would read (load) the bytes just written (stored)
+// while the stores are still on their way to the cache, and the processor
+// forwards a store to a later load only when the load reads within that one
+// store; the host reads the text in pieces of its own, so each token stalled
+// until its copy had reached the cache. Measured on 1,000 short tokens: at
+// once, 1.87 times the floor; two, four or eight tokens later, 1.47 to 1.54.
+// Four keeps a margin over two for a host that reads sooner. The ring holds
+// eight, a power of two above the delay, so that the slot being filled is
+// never one still waiting.
 //
 // Reusing a slot is safe only because setValue copies the text before it
 // returns: by the time a slot is written again, the host holds its own copy
