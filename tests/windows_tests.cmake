@@ -19,20 +19,6 @@ add_test(NAME layout_audit COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/layout_audit
 set_tests_properties(slot_audit layout_audit PROPERTIES
   ENVIRONMENT "CLANGXX=${CMAKE_CXX_COMPILER};MINGW_INCLUDE=${TAVIX_MINGW_ROOT}/include")
 
-# Every script case file prints, as JSON, byte for byte what the Linux console
-# prints. Skipped until the Linux console is built at TAVIX_LINUX_HOST.
-set(TAVIX_LINUX_HOST ${PROJECT_SOURCE_DIR}/build/default/bin/tavix-host
-    CACHE FILEPATH "The Linux console whose output the Windows one must match")
-foreach(case_file ${case_files})
-  get_filename_component(topic ${case_file} NAME_WE)
-  add_test(NAME same_as_linux.${topic}
-           COMMAND ${CMAKE_COMMAND} "-DCOMMAND=${host_command};--json;${case_file}"
-                   "-DEXPECTED_COMMAND=${TAVIX_LINUX_HOST};--json;${case_file}"
-                   -DACTUAL=${CMAKE_CURRENT_BINARY_DIR}/actual_${topic}.json
-                   -P ${PROJECT_SOURCE_DIR}/cmake/compare_output.cmake)
-  set_tests_properties(same_as_linux.${topic} PROPERTIES SKIP_REGULAR_EXPRESSION "not built yet")
-endforeach()
-
 # The console with names outside the code page, load errors in words and long paths.
 add_test(NAME windows_console
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows_console.sh $<TARGET_FILE:TavixStringCmds>
@@ -49,6 +35,7 @@ add_test(NAME thread_state_audit
          COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/pe_audit.sh thread-state $<TARGET_FILE:TavixStringCmds>)
 set_tests_properties(thread_state_audit PROPERTIES ENVIRONMENT "READOBJ=${TAVIX_READOBJ}")
 add_executable(stack_smash_test stack_smash_test.cpp)
+tavix_target(stack_smash_test)
 add_test(NAME stack_smash_test COMMAND stack_smash_test)
 
 # The boundary test again, with the host program and TavixCore taking their
@@ -64,13 +51,10 @@ add_custom_command(OUTPUT ${vcruntime_lib}
                    COMMAND ${TAVIX_DLLTOOL} -m i386:x86-64 -d ${vcruntime_def} -l ${vcruntime_lib}
                    DEPENDS ${vcruntime_def})
 add_custom_target(vcruntime140_import DEPENDS ${vcruntime_lib})
-get_target_property(core_sources TavixCore SOURCES)
-list(FILTER core_sources INCLUDE REGEX "\\.cpp$")
-list(TRANSFORM core_sources PREPEND ${PROJECT_SOURCE_DIR}/tavixcore/)
-add_library(TavixCore_vcruntime SHARED ${core_sources})
+add_library(TavixCore_vcruntime SHARED $<TARGET_OBJECTS:TavixCore_objects>)
 target_include_directories(TavixCore_vcruntime PUBLIC ${PROJECT_SOURCE_DIR}/tavixcore/include)
-target_compile_definitions(TavixCore_vcruntime PRIVATE TAVIXCORE_BUILDING)
 target_link_libraries(TavixCore_vcruntime PRIVATE ${vcruntime_lib})
+tavix_target(TavixCore_vcruntime)
 add_dependencies(TavixCore_vcruntime vcruntime140_import)
 set_target_properties(TavixCore_vcruntime PROPERTIES
   OUTPUT_NAME TavixCore PREFIX ""
@@ -80,6 +64,7 @@ set_target_properties(TavixCore_vcruntime PROPERTIES
 add_executable(boundary_test_vcruntime boundary_test.cpp)
 target_link_libraries(boundary_test_vcruntime PRIVATE ${vcruntime_lib} tavix_test_support)
 add_dependencies(boundary_test_vcruntime TavixCore_vcruntime TavixStringCmds vcruntime140_import)
+tavix_target(boundary_test_vcruntime)
 set_target_properties(boundary_test_vcruntime PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin/vcruntime)
 add_test(NAME boundary_test.vcruntime

@@ -1,9 +1,0 @@
-# Warnings as errors for the project's own targets.
-function(tavix_warnings target)
-  if(MSVC)
-    target_compile_options(${target} PRIVATE /W4 /WX)
-  else()
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
-                                             -Wno-sign-conversion -Werror)
-  endif()
-endfunction()
