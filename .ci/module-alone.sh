@@ -27,9 +27,9 @@ for finder in "-DCMAKE_PREFIX_PATH=$work/sdk" "-DTAVIXCORE_ROOT=$work/sdk"; do
       { "${host[@]}" --module "$module/TavixStringCmds.hll" --check "$cases"; exit 1; }
   done
   if [ "$platform" = windows ]; then
-    bash tests/import_audit.sh pe "$module/TavixStringCmds.hll" tests/expected/imports.txt
+    bash tests/module/import_audit.sh pe "$module/TavixStringCmds.hll" tests/expected/imports.txt
   else
-    bash tests/import_audit.sh elf "$module/TavixStringCmds.hll" "$work/sdk/lib/TavixCore.so" \
+    bash tests/module/import_audit.sh elf "$module/TavixStringCmds.hll" "$work/sdk/lib/TavixCore.so" \
       tests/expected/imports.txt
   fi
 done

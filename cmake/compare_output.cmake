@@ -1,22 +1,23 @@
-# Runs a program and fails unless its standard output equals a file's text, or
-# what a second program prints. A build date in the output ("Dec  6 2026")
-# reads as <date>.
-# -DCOMMAND=<program;args...> -DEXPECTED=<file> or -DEXPECTED_COMMAND=<program;args...>
-# -DACTUAL=<file to keep the output in when it differs>
-execute_process(COMMAND ${COMMAND} OUTPUT_VARIABLE output RESULT_VARIABLE status)
-string(REGEX REPLACE "[A-Z][a-z][a-z] [ 1-3][0-9] [12][0-9][0-9][0-9]" "<date>" output "${output}")
-if(DEFINED EXPECTED_COMMAND)
-  list(GET EXPECTED_COMMAND 0 reference)
-  if(NOT EXISTS "${reference}")
-    message("${reference} is not built yet: nothing to compare with")
-    return()
-  endif()
-  execute_process(COMMAND ${EXPECTED_COMMAND} OUTPUT_VARIABLE expected)
-  set(EXPECTED "what ${reference} prints")
+# Runs a program and fails unless its standard output equals a file's text.
+# A build date in the output ("Dec  6 2026")
+# reads as <date>. With PRETTY_JSON, the output is JSON, compared as Python's
+# json.tool lays it out; with REGENERATE, a failure says that command, which
+# writes the expected file anew.
+# -DCOMMAND=<program;args...> -DEXPECTED=<file>
+# -DACTUAL=<file to keep the output in when it differs> [-DPRETTY_JSON=ON] [-DREGENERATE=<text>]
+if(PRETTY_JSON)
+  execute_process(COMMAND ${COMMAND} COMMAND python3 -m json.tool --indent 2
+                  OUTPUT_VARIABLE output RESULT_VARIABLE status)
 else()
-  file(READ "${EXPECTED}" expected)
+  execute_process(COMMAND ${COMMAND} OUTPUT_VARIABLE output RESULT_VARIABLE status)
 endif()
+string(REGEX REPLACE "[A-Z][a-z][a-z] [ 1-3][0-9] [12][0-9][0-9][0-9]" "<date>" output "${output}")
+file(READ "${EXPECTED}" expected)
 if(NOT output STREQUAL expected)
   file(WRITE "${ACTUAL}" "${output}")
-  message(FATAL_ERROR "output differs from ${EXPECTED} (exit status ${status}); see ${ACTUAL}")
+  set(advice "")
+  if(DEFINED REGENERATE)
+    set(advice "\nIf the change is meant, write the expected file anew, from the checkout's root:\n  ${REGENERATE}")
+  endif()
+  message(FATAL_ERROR "output differs from ${EXPECTED} (exit status ${status}); see ${ACTUAL}${advice}")
 endif()

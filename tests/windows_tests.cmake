@@ -6,35 +6,35 @@
 find_program(TAVIX_READOBJ NAMES llvm-readobj llvm-readobj-14 REQUIRED)
 find_program(TAVIX_UNDNAME NAMES llvm-undname llvm-undname-14 REQUIRED)
 add_test(NAME export_audit
-         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/pe_audit.sh exports $<TARGET_FILE:TavixStringCmds>)
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/module/pe_audit.sh exports $<TARGET_FILE:TavixStringCmds>)
 add_test(NAME dll_audit
-         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/pe_audit.sh imports $<TARGET_FILE:TavixStringCmds>)
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/module/pe_audit.sh imports $<TARGET_FILE:TavixStringCmds>)
 add_test(NAME import_audit
-         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/import_audit.sh pe $<TARGET_FILE:TavixStringCmds>
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/module/import_audit.sh pe $<TARGET_FILE:TavixStringCmds>
                  ${CMAKE_CURRENT_SOURCE_DIR}/expected/imports.txt)
 set_tests_properties(export_audit dll_audit import_audit PROPERTIES
   ENVIRONMENT "READOBJ=${TAVIX_READOBJ};UNDNAME=${TAVIX_UNDNAME}")
-add_test(NAME slot_audit COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/slot_audit.sh)
-add_test(NAME layout_audit COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/layout_audit.sh)
+add_test(NAME slot_audit COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/module/slot_audit.sh)
+add_test(NAME layout_audit COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/module/layout_audit.sh)
 set_tests_properties(slot_audit layout_audit PROPERTIES
   ENVIRONMENT "CLANGXX=${CMAKE_CXX_COMPILER};MINGW_INCLUDE=${TAVIX_MINGW_ROOT}/include")
 
 # The console with names outside the code page, load errors in words and long paths.
 add_test(NAME windows_console
-         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/windows_console.sh $<TARGET_FILE:TavixStringCmds>
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/prompt/windows_console.sh $<TARGET_FILE:TavixStringCmds>
                  ${host_command})
 
 # Shipping as the Microsoft toolchain ships: hardened, versioned, with symbols;
 # no hidden state per thread in the module; and a smashed stack stops the process.
 foreach(binary TavixStringCmds TavixCore tavix-host)
   add_test(NAME shipping_audit.${binary}
-           COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/pe_audit.sh shipping $<TARGET_FILE:${binary}>)
+           COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/module/pe_audit.sh shipping $<TARGET_FILE:${binary}>)
   set_tests_properties(shipping_audit.${binary} PROPERTIES ENVIRONMENT "READOBJ=${TAVIX_READOBJ}")
 endforeach()
 add_test(NAME thread_state_audit
-         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/pe_audit.sh thread-state $<TARGET_FILE:TavixStringCmds>)
+         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/module/pe_audit.sh thread-state $<TARGET_FILE:TavixStringCmds>)
 set_tests_properties(thread_state_audit PROPERTIES ENVIRONMENT "READOBJ=${TAVIX_READOBJ}")
-add_executable(stack_smash_test stack_smash_test.cpp)
+add_executable(stack_smash_test module/stack_smash_test.cpp)
 tavix_target(stack_smash_test)
 add_test(NAME stack_smash_test COMMAND stack_smash_test)
 
@@ -61,7 +61,7 @@ set_target_properties(TavixCore_vcruntime PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin/vcruntime
   ARCHIVE_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib/vcruntime
   PDB_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin/vcruntime)
-add_executable(boundary_test_vcruntime boundary_test.cpp)
+add_executable(boundary_test_vcruntime module/boundary_test.cpp)
 target_link_libraries(boundary_test_vcruntime PRIVATE ${vcruntime_lib} tavix_test_support)
 add_dependencies(boundary_test_vcruntime TavixCore_vcruntime TavixStringCmds vcruntime140_import)
 tavix_target(boundary_test_vcruntime)

@@ -19,6 +19,14 @@ char folded(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
+// How many bytes a and b begin with alike, letters compared without regard
+// to case; 0 when b is null.
+size_t sharedPrefix(const char* a, const char* b) {
+  size_t length = 0;
+  while (b != nullptr && a[length] != '\0' && folded(a[length]) == folded(b[length])) ++length;
+  return length;
+}
+
 // Levenshtein distance, letters compared without regard to case; b at most
 // kLongestCompared + kMostEdits bytes.
 size_t editDistance(const char* a, size_t aLength, const char* b, size_t bLength) {
@@ -52,7 +60,10 @@ const char* nearestName(const char* name, const TArray<const char*>& names) {
     if (otherLength > length + allowed || strcmp(name, names[i]) == 0) continue;
     const size_t distance = editDistance(name, length, names[i], otherLength);
     // The same letters in another case come first: they are distance 0 here.
-    if (distance < best) {
+    // Between names as near, the one that begins as name does for longer wins:
+    // strRepla is strReplace cut short, not strRight mistyped.
+    if (distance < best ||
+        (distance == best && sharedPrefix(name, names[i]) > sharedPrefix(name, nearest))) {
       best = distance;
       nearest = names[i];
     }

@@ -1,4 +1,4 @@
-// The module's one plug-in: "Tavix String Commands". It creates the eleven
+// The module's one plug-in: "Tavix String Commands". It creates the
 // string commands when the host calls initialize and hands them out by index.
 // It owns its list's buffer, not the commands: they outlive it and are
 // released through their own deleteThis.
@@ -26,7 +26,7 @@ class TavixStringCommandsPlugin : public CommandPluginBase {
   HString getPluginName() override;
   HString getReleaseString() override;
   // Creates one object of each command class, in their fixed order, and
-  // appends them to the list. A second call appends eleven more.
+  // appends them to the list. A second call appends as many more.
   bool initialize() override;
   bool isReady() override;
   int getNumCommands() override;

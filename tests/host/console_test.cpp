@@ -72,9 +72,14 @@ TEST(ConsoleTest, PlainListingShowsEachRegistration) {
   const HostRun run = runHost({"--list"});
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(run.out.substr(0, 36), "maker: Orlem\npublisher: Orlem\nbuildD");
-  EXPECT_NE(run.out.find("\n9 strTokArray (String): Get HString Token Array\n  usage: strTokArray "
+  // Each command by its name, whatever its place.
+  EXPECT_NE(run.out.find(" strTokArray (String): Get HString Token Array\n  usage: strTokArray "
                          "\"string\"\n  options: -delims VALUE -matchAll\n  returns: array of "
-                         "strings (19), canExecuteSolo: true\n\n10 testPrint"),
+                         "strings (19), canExecuteSolo: true\n"),
+            std::string::npos)
+      << run.out;
+  EXPECT_NE(run.out.find(" testPrint (Testing): Tests print command\n  usage: testPrint \n  "
+                         "returns: none (0), canExecuteSolo: true\n"),
             std::string::npos)
       << run.out;
 }

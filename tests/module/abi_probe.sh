@@ -12,9 +12,9 @@ compileProbe() {
   local flags=()
   if [ "$1" = microsoft ]; then
     target=x86_64-pc-windows-msvc
-    flags=(-fgnuc-version=12 -nostdinc -isystem "$here/../msabi/include" -isystem "$resource/include"
+    flags=(-fgnuc-version=12 -nostdinc -isystem "$here/../../msabi/include" -isystem "$resource/include"
       -isystem "$mingw" -D_UCRT)
   fi
   printf '%s\n' "$probe" | "$compiler" -target "$target" -std=c++17 -fno-rtti "${flags[@]}" \
-    -I "$here/../module" -I "$here/../tavixcore/include" -x c++ -S -o /dev/null -Xclang "$2" -
+    -I "$here/../../module" -I "$here/../../tavixcore/include" -x c++ -S -o /dev/null -Xclang "$2" -
 }
