@@ -2,7 +2,7 @@
 // answered with an integer, stored exactly as the host string gives it.
 #pragma once
 
-#include "command_frame.h"
+#include "frame/command_frame.h"
 
 // strCompare "string1" "string2" [-noCase]: the sign orders string1 against string2.
 class StrCompareCmd : public CommandFrame<StrCompareCmd> {

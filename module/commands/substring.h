@@ -3,7 +3,7 @@
 // string sign-extended to sizes, which it clamps to what the string holds.
 #pragma once
 
-#include "command_frame.h"
+#include "frame/command_frame.h"
 
 // strLeft "string" count: the first count characters.
 class StrLeftCmd : public CommandFrame<StrLeftCmd> {

@@ -3,7 +3,7 @@
 // result type and solo answer are the host's defaults.
 #pragma once
 
-#include "command_frame.h"
+#include "frame/command_frame.h"
 
 class TestPrintCmd : public CommandFrame<TestPrintCmd> {
  public:

@@ -6,7 +6,7 @@
 
 #include <stddef.h>
 
-#include "command_frame.h"
+#include "frame/command_frame.h"
 #include "hstring.h"
 
 class StrTokCmd : public CommandFrame<StrTokCmd> {

@@ -3,7 +3,7 @@
 // any string tokens" and leaves the result as it was.
 #pragma once
 
-#include "command_frame.h"
+#include "frame/command_frame.h"
 
 class StrTokArrayCmd : public CommandFrame<StrTokArrayCmd> {
  public:

@@ -3,8 +3,8 @@
 
 #include <stddef.h>
 
-#include "command_frame.h"
 #include "command_option.h"
+#include "frame/command_frame.h"
 #include "tarray.h"
 
 // Space, tab, line feed and carriage return.

@@ -1,25 +1,13 @@
-// Every command of the module, in the order the host lists them. This is the
-// one list: the plug-in creates its commands from it, and the slot audit
-// lays out the classes it names.
+// Every command of TavixStringCmds, in the order the host lists them: the
+// one list the plug-in creates its commands from.
 #pragma once
 
-#include "command.h"
 #include "commands/compare_search.h"
 #include "commands/substring.h"
 #include "commands/test_print.h"
 #include "commands/token.h"
 #include "commands/token_array.h"
-
-template <class CommandClass>
-Command* createCommand() {
-  return new CommandClass();
-}
-
-// A list of command classes: one function per class that makes a new object of it.
-template <class... Commands>
-struct CommandList {
-  static constexpr Command* (*const kCreate[])() = {&createCommand<Commands>...};
-};
+#include "frame/command_list.h"
 
 using ModuleCommands =
     CommandList<StrCompareCmd, StrFindCmd, StrLeftCmd, StrLengthCmd, StrMidCmd, StrReplaceCmd,

@@ -1,17 +1,9 @@
-#include "string_commands_plugin.h"
+#include "plugin/string_commands_plugin.h"
 
-#include "command_list.h"
+#include "frame/module_plugin.h"
 
-namespace {
-
-constexpr int kCommandListGrowStep = 16;
-constexpr const char* kMakerName = "Orlem";
-
-}  // namespace
-
-TavixStringCommandsPlugin::TavixStringCommandsPlugin() : m_commands(kCommandListGrowStep) {}
-
-TavixStringCommandsPlugin::~TavixStringCommandsPlugin() = default;
+const PluginIdentity TavixStringCommandsPlugin::kIdentity{"Orlem", "1.0", "Tavix String Commands",
+                                                          "2.00"};
 
 TavixStringCommandsPlugin* TavixStringCommandsPlugin::createInstance() {
   return new TavixStringCommandsPlugin();
@@ -21,55 +13,6 @@ void TavixStringCommandsPlugin::deleteThis() {
   delete this;
 }
 
-HString TavixStringCommandsPlugin::getMakerName() {
-  return HString(kMakerName);
-}
-
-HString TavixStringCommandsPlugin::getPublisherName() {
-  return HString(kMakerName);
-}
-
-HString TavixStringCommandsPlugin::getBuildDate() {
-#if defined(TAVIX_BUILD_DATE)
-  return HString(TAVIX_BUILD_DATE);  // the day SOURCE_DATE_EPOCH named, for a build that repeats
-#else
-  return HString(__DATE__);
-#endif
-}
-
-HString TavixStringCommandsPlugin::getVersionString() {
-  return HString("1.0");
-}
-
-HString TavixStringCommandsPlugin::getPluginName() {
-  return HString("Tavix String Commands");
-}
-
-HString TavixStringCommandsPlugin::getReleaseString() {
-  return HString("2.00");
-}
-
-bool TavixStringCommandsPlugin::initialize() {
-  for (Command* (*const create)() : ModuleCommands::kCreate) {
-    Command* command = create();
-    try {
-      m_commands.add(command);
-    } catch (...) {
-      command->deleteThis();  // a command whose append fails is released again, not leaked
-      throw;
-    }
-  }
-  return true;
-}
-
-bool TavixStringCommandsPlugin::isReady() {
-  return true;
-}
-
-int TavixStringCommandsPlugin::getNumCommands() {
-  return m_commands.count();
-}
-
-Command* TavixStringCommandsPlugin::getCommand(int index) {
-  return m_commands.at(index);
+CommandPluginBase* newModulePlugin() {
+  return TavixStringCommandsPlugin::createInstance();
 }

@@ -1,7 +1,7 @@
 // A module that fails a host's loading in one way, chosen when it is built
 // (FAKE_FAULT): it lacks getPlugin, tells another interface version, holds
 // no plug-in, or gives none for index 0.
-#include "plugin_export.h"
+#include "frame/plugin_export.h"
 #include "plugin_exports.h"
 
 extern "C" {

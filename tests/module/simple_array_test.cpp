@@ -1,6 +1,6 @@
 // The plug-in's command list grows linearly by its step and keeps its order;
 // what it does when the heap refuses is in boundary_test.
-#include "plugin/simple_array.h"
+#include "frame/simple_array.h"
 
 #include <gtest/gtest.h>
 

@@ -8,21 +8,20 @@ source "$(dirname "$0")/abi_probe.sh"
 # The probe makes the compiler lay out the virtual table of every class a host
 # calls through, by calling one virtual operation through a pointer of each.
 probe='
-#include "plugin/command_list.h"
 #include "plugin/string_commands_plugin.h"
 template <class T> void layOut(T* object) { object->getRuntimeClass(); }
 void layOutAll(HObject* a, Command* b, HomCorePluginBase* c, CommandPluginBase* d,
                TavixStringCommandsPlugin* e, Variable* r) {
   layOut(a), layOut(b), layOut(c), layOut(d);
   for (Command* (*create)() : ModuleCommands::kCreate) create();  // every command the module lists
-  e->initialize();  // the plug-in overrides no getRuntimeClass
+  e->deleteThis();  // the plug-in overrides no getRuntimeClass
   r->getType();
 }'
 dump=$(compileProbe microsoft -fdump-vtable-layouts)
 
 # One line per slot: class, slot, the qualified operation (and "pure").
 actual=$(printf '%s\n' "$dump" | awk '
-  /^VFTable for / { n = split($0, q, "\047"); cls = q[n - 1]; if (cls == "CommandFrame") cls = ""; next }
+  /^VFTable for / { n = split($0, q, "\047"); cls = q[n - 1]; if (cls ~ /^(Command|Plugin)Frame$/) cls = ""; next }
   /^$/ { cls = ""; next }
   cls != "" && /^ *[0-9]+ \| / {
     slot = $1
@@ -31,13 +30,17 @@ actual=$(printf '%s\n' "$dump" | awk '
     sub(/^\*/, "", name)
     print cls, slot, name (entry ~ /\[pure\]/ ? " pure" : "")
   }' | sort -u -k1,1 -k2,2n)
-# The command classes are those whose table CommandFrame<Self> lays out; the
-# table's COMMAND rows hold for each of them.
-commands=$(grep -o "in 'CommandFrame' in '[A-Za-z]*'" <<<"$dump" | cut -d"'" -f4 | sort -u)
+# The command classes are those whose table CommandFrame<Self> lays out, the
+# plug-in classes those whose table PluginFrame<Self> does; the table's
+# COMMAND and PLUGIN rows hold for each of them.
+frames() { grep -o "in '$1' in '[A-Za-z]*'" <<<"$dump" | cut -d"'" -f4 | sort -u; }
+commands=$(frames CommandFrame)
+plugins=$(frames PluginFrame)
 rows=$(sed -e '/^#/d' -e '/^$/d' "$here/slot_table.txt")
 expected=$({
-  grep -v '^COMMAND ' <<<"$rows"
+  grep -v -e '^COMMAND ' -e '^PLUGIN ' <<<"$rows"
   for command in $commands; do grep '^COMMAND ' <<<"$rows" | sed "s/COMMAND/$command/g"; done
+  for plugin in $plugins; do grep '^PLUGIN ' <<<"$rows" | sed "s/PLUGIN/$plugin/g"; done
 } | sort -u -k1,1 -k2,2n)
 
 if ! differences=$(diff <(printf '%s\n' "$expected") <(printf '%s\n' "$actual")); then
@@ -45,4 +48,4 @@ if ! differences=$(diff <(printf '%s\n' "$expected") <(printf '%s\n' "$actual"))
   printf '%s\n' "$differences" | grep '^[<>]'
   exit 1
 fi
-echo "slot audit passed: $(printf '%s\n' "$actual" | wc -l) slots in $(printf '%s\n' "$actual" | cut -d' ' -f1 | sort -u | wc -l) classes, $(wc -w <<<"$commands") of them commands"
+echo "slot audit passed: $(printf '%s\n' "$actual" | wc -l) slots in $(printf '%s\n' "$actual" | cut -d' ' -f1 | sort -u | wc -l) classes, $(wc -w <<<"$commands") of them commands and $(wc -w <<<"$plugins") plug-ins"

@@ -1,4 +1,4 @@
-#include "command_frame.h"
+#include "frame/command_frame.h"
 
 #include <stdint.h>
 

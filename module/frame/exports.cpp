@@ -1,11 +1,11 @@
-// The functions the host finds by name when it loads the module.
+// The functions the host finds by name when it loads a module.
+#include "frame/module_plugin.h"
+#include "frame/plugin_export.h"
 #include "plugin_base.h"
-#include "plugin_export.h"
-#include "string_commands_plugin.h"
 
 namespace {
 
-// The plug-in interface version this module is built for.
+// The plug-in interface version the modules are built for.
 constexpr int kApiVersion = 0x80000;
 
 }  // namespace
@@ -25,7 +25,7 @@ TAVIX_PLUGIN_EXPORT int getNumPlugins() {
 }
 
 TAVIX_PLUGIN_EXPORT CommandPluginBase* getPlugin(int index) {
-  return index == 0 ? TavixStringCommandsPlugin::createInstance() : nullptr;
+  return index == 0 ? newModulePlugin() : nullptr;
 }
 
 TAVIX_PLUGIN_EXPORT bool isRuvan() {
