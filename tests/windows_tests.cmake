@@ -5,15 +5,18 @@
 # and the layouts of what it holds by value, in both ABIs.
 find_program(TAVIX_READOBJ NAMES llvm-readobj llvm-readobj-14 REQUIRED)
 find_program(TAVIX_UNDNAME NAMES llvm-undname llvm-undname-14 REQUIRED)
-add_test(NAME export_audit
-         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/module/pe_audit.sh exports $<TARGET_FILE:TavixStringCmds>)
-add_test(NAME dll_audit
-         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/module/pe_audit.sh imports $<TARGET_FILE:TavixStringCmds>)
-add_test(NAME import_audit
-         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/module/import_audit.sh pe $<TARGET_FILE:TavixStringCmds>
-                 ${CMAKE_CURRENT_SOURCE_DIR}/expected/imports.txt)
-set_tests_properties(export_audit dll_audit import_audit PROPERTIES
-  ENVIRONMENT "READOBJ=${TAVIX_READOBJ};UNDNAME=${TAVIX_UNDNAME}")
+set(audit ${CMAKE_CURRENT_SOURCE_DIR}/module/pe_audit.sh)
+foreach(module TavixStringCmds TavixStringExtras)
+  add_test(NAME export_audit.${module} COMMAND bash ${audit} exports $<TARGET_FILE:${module}>)
+  add_test(NAME dll_audit.${module} COMMAND bash ${audit} imports $<TARGET_FILE:${module}>)
+  add_test(NAME import_audit.${module}
+           COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/module/import_audit.sh pe $<TARGET_FILE:${module}>
+                   ${CMAKE_CURRENT_SOURCE_DIR}/expected/imports.txt)
+  add_test(NAME thread_state_audit.${module} COMMAND bash ${audit} thread-state $<TARGET_FILE:${module}>)
+  set_tests_properties(export_audit.${module} dll_audit.${module} import_audit.${module}
+                       thread_state_audit.${module}
+                       PROPERTIES ENVIRONMENT "READOBJ=${TAVIX_READOBJ};UNDNAME=${TAVIX_UNDNAME}")
+endforeach()
 add_test(NAME slot_audit COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/module/slot_audit.sh)
 add_test(NAME layout_audit COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/module/layout_audit.sh)
 set_tests_properties(slot_audit layout_audit PROPERTIES
@@ -25,15 +28,11 @@ add_test(NAME windows_console
                  ${host_command})
 
 # Shipping as the Microsoft toolchain ships: hardened, versioned, with symbols;
-# no hidden state per thread in the module; and a smashed stack stops the process.
-foreach(binary TavixStringCmds TavixCore tavix-host)
-  add_test(NAME shipping_audit.${binary}
-           COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/module/pe_audit.sh shipping $<TARGET_FILE:${binary}>)
+# no hidden state per thread in the modules (above); and a smashed stack stops the process.
+foreach(binary TavixStringCmds TavixStringExtras TavixCore tavix-host)
+  add_test(NAME shipping_audit.${binary} COMMAND bash ${audit} shipping $<TARGET_FILE:${binary}>)
   set_tests_properties(shipping_audit.${binary} PROPERTIES ENVIRONMENT "READOBJ=${TAVIX_READOBJ}")
 endforeach()
-add_test(NAME thread_state_audit
-         COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/module/pe_audit.sh thread-state $<TARGET_FILE:TavixStringCmds>)
-set_tests_properties(thread_state_audit PROPERTIES ENVIRONMENT "READOBJ=${TAVIX_READOBJ}")
 add_executable(stack_smash_test module/stack_smash_test.cpp)
 tavix_target(stack_smash_test)
 add_test(NAME stack_smash_test COMMAND stack_smash_test)

@@ -21,9 +21,9 @@
 
 #include <stddef.h>
 
-#include "delimiter_set.h"
-#include "delimiter_string.h"
-#include "token_span.h"
+#include "search/delimiter_set.h"
+#include "search/delimiter_string.h"
+#include "search/token_span.h"
 
 // The token that begins at start (below the text's length), and where the
 // text goes on after the delimiter that ends it. The token is empty when a

@@ -1,6 +1,7 @@
 #include "frame/command_frame.h"
 
 #include <stdint.h>
+#include <string.h>
 
 bool argumentsFitSyntax(const TArray<Variable>& args, const char* syntax, bool optional) {
   if (optional && args.count() == 0) return true;
@@ -12,7 +13,11 @@ bool argumentsFitSyntax(const TArray<Variable>& args, const char* syntax, bool o
   }
   if (args.count() != words) return false;
   for (int i = 0; i < words; ++i) {
-    const Variable::VarType expected = *firsts[i] == '"' ? Variable::TypeString : Variable::TypeInt;
+    const bool isArray =
+        strncmp(firsts[i], "array", 5) == 0 && (firsts[i][5] == ' ' || firsts[i][5] == '\0');
+    const Variable::VarType expected = *firsts[i] == '"' ? Variable::TypeString
+                                       : isArray         ? Variable::TypeStringArray
+                                                         : Variable::TypeInt;
     if (args[i].getType() != expected) return false;
   }
   return true;

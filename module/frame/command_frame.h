@@ -42,7 +42,8 @@ struct CommandDescription {
   const char* description;
   const char* category;
   // The argument syntax text; each word names one argument: a word in double
-  // quotes a string, a bare word an integer. Null: the syntax text, the
+  // quotes a string, the bare word array an array of strings, any other bare
+  // word an integer. Null: the syntax text, the
   // argument check and the result type are the host's defaults.
   const char* syntax;
   Variable::VarType returns;

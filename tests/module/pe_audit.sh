@@ -67,9 +67,12 @@ fi
 
 if [ "$table" = exports ]; then
   found=$("$readobj" --coff-exports "$module" | sed -n 's/^ *Name: \(..*\)$/\1/p' | sort)
+  # The plug-in class is the module's name with "Plugin": TavixStringCmds's is
+  # TavixStringCommandsPlugin, TavixStringExtras's TavixStringExtrasPlugin.
+  plugin=$(basename "$module" .hll)
+  plugin=${plugin/%Cmds/Commands}Plugin
   expected=$(printf '%s\n' apiVersion isDebug getNumPlugins getPlugin isRuvan \
-    '?createInstance@TavixStringCommandsPlugin@@SAPEAV1@XZ' \
-    '?deleteThis@TavixStringCommandsPlugin@@UEAAXXZ' | sort)
+    "?createInstance@$plugin@@SAPEAV1@XZ" "?deleteThis@$plugin@@UEAAXXZ" | sort)
   if [ "$found" != "$expected" ]; then
     echo "export audit failed for $module (< expected, > exported):"
     diff <(printf '%s\n' "$expected") <(printf '%s\n' "$found") | grep '^[<>]' || true

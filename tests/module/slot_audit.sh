@@ -8,13 +8,16 @@ source "$(dirname "$0")/abi_probe.sh"
 # The probe makes the compiler lay out the virtual table of every class a host
 # calls through, by calling one virtual operation through a pointer of each.
 probe='
+#include "extras/string_extras_plugin.h"
 #include "plugin/string_commands_plugin.h"
 template <class T> void layOut(T* object) { object->getRuntimeClass(); }
 void layOutAll(HObject* a, Command* b, HomCorePluginBase* c, CommandPluginBase* d,
-               TavixStringCommandsPlugin* e, Variable* r) {
+               TavixStringCommandsPlugin* e, TavixStringExtrasPlugin* f, Variable* r) {
   layOut(a), layOut(b), layOut(c), layOut(d);
-  for (Command* (*create)() : ModuleCommands::kCreate) create();  // every command the module lists
-  e->deleteThis();  // the plug-in overrides no getRuntimeClass
+  // every command the modules list
+  for (Command* (*create)() : ModuleCommands::kCreate) create();
+  for (Command* (*create)() : ExtrasCommands::kCreate) create();
+  e->deleteThis(), f->deleteThis();  // the plug-ins override no getRuntimeClass
   r->getType();
 }'
 dump=$(compileProbe microsoft -fdump-vtable-layouts)
