@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "default_session.h"
+#include "default_modules.h"
 #include "host/console.h"
 #include "host/plain_renderer.h"
 #include "host/plugin_session.h"
@@ -26,10 +26,10 @@ const char kOtherText[] = "The quick brown fox jumps over the lazy cat, again an
 const char kFewTokens[] = "alpha beta gamma delta epsilon zeta eta theta";
 static_assert(sizeof(kText) == 64, "a 64-byte text");
 
-PluginSession& module() {
-  static PluginSession& session = []() -> PluginSession& {
-    if (defaultSession() == nullptr) std::exit(2);
-    return *defaultSession();
+ModuleSet& module() {
+  static ModuleSet& session = []() -> ModuleSet& {
+    if (defaultModules() == nullptr) std::exit(2);
+    return *defaultModules();
   }();
   return session;
 }
@@ -365,9 +365,8 @@ void BM_contract_floor(benchmark::State& state, int n, bool longTokens) {
   state.SetItemsProcessed(state.iterations() * n);
 }
 
-// strTokArray of the module of session on the same tokens.
-void BM_split(benchmark::State& state, PluginSession* session, int n, bool longTokens,
-              bool matchAll) {
+// A module's strTokArray on the same tokens.
+void BM_split(benchmark::State& state, Command* command, int n, bool longTokens, bool matchAll) {
   const char* delimiter = matchAll ? "::" : ",";
   const SplitInput input = splitInput(n, longTokens, delimiter);
   TArray<Variable> args;
@@ -375,7 +374,6 @@ void BM_split(benchmark::State& state, PluginSession* session, int n, bool longT
   TArray<CommandOption> options;
   options.add(CommandOption::given(0, str(delimiter)));
   if (matchAll) options.add(CommandOption::given(1, Variable()));
-  Command* command = session->find("strTokArray");
   Variable result;
   for (auto _ : state) {
     command->execute(options, args, result);
@@ -400,11 +398,11 @@ void registerSplits() {
       benchmark::RegisterBenchmark(("floor/" + shape).c_str(), BM_contract_floor, n, longTokens);
       for (bool matchAll : {false, true}) {
         const std::string mode = matchAll ? "matchAll/" : "charSet/";
-        benchmark::RegisterBenchmark(("split/" + mode + shape).c_str(), BM_split, &module(), n,
-                                     longTokens, matchAll);
+        benchmark::RegisterBenchmark(("split/" + mode + shape).c_str(), BM_split,
+                                     module().find("strTokArray"), n, longTokens, matchAll);
         if (baseline != nullptr) {
-          benchmark::RegisterBenchmark(("baseline/" + mode + shape).c_str(), BM_split, baseline, n,
-                                       longTokens, matchAll);
+          benchmark::RegisterBenchmark(("baseline/" + mode + shape).c_str(), BM_split,
+                                       baseline->find("strTokArray"), n, longTokens, matchAll);
         }
       }
     }

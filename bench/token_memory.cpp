@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "default_session.h"
+#include "default_modules.h"
 #include "host/plugin_session.h"
 #include "log_sink.h"
 #include "script/script_values.h"
@@ -25,8 +25,8 @@ double peakResidentKiB() {
 
 int main(int argc, char** argv) {
   const long count = argc > 1 ? std::atol(argv[1]) : 10000000;
-  if (defaultSession() == nullptr) return 2;
-  PluginSession& session = *defaultSession();
+  if (defaultModules() == nullptr) return 2;
+  ModuleSet& session = *defaultModules();
   Variable text;
   {
     std::string built;

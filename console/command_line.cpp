@@ -5,13 +5,15 @@
 #include "text/console_error.h"
 
 const char kUsage[] =
-    "usage: tavix-host [--module PATH] [--json | --check [--update] [--junit FILE] [--tap FILE]]\n"
+    "usage: tavix-host [--module PATH]... [--json | --check [--update] [--junit FILE] [--tap "
+    "FILE]]\n"
     "                  [--color=WHEN] [--list] [--version] [-e LINE]... [SCRIPT...]\n"
     "  Runs script lines from SCRIPT, from each -e LINE, or from standard input; from\n"
     "  a SCRIPT named *.md, the lines of its tavix code blocks. At a terminal it\n"
     "  prompts, with .help for help.\n"
-    "  --module PATH  the module to load (default: TavixStringCmds.hll beside tavix-host,\n"
-    "                 or in ../lib)\n"
+    "  --module PATH  a module to load, once for each (default: TavixStringCmds.hll\n"
+    "                 beside tavix-host or in ../lib, and TavixStringExtras.hll\n"
+    "                 where it lies there too)\n"
     "  --json         one JSON object per line run\n"
     "  --check        compare each line's outcome with the \"# => outcome\" beside it;\n"
     "                 takes several scripts, and folders (their *.tavix and *.md files)\n"
@@ -20,8 +22,8 @@ const char kUsage[] =
     "  --tap FILE     with --check, also write the results as TAP to FILE\n"
     "  --color=WHEN   colour what a person reads: auto (at a terminal, unless\n"
     "                 NO_COLOR is set), always or never\n"
-    "  --list         show the plug-in and its commands\n"
-    "  --version      show the console's version and the plug-in's\n";
+    "  --list         show each module's plug-in and its commands\n"
+    "  --version      show the console's version and each plug-in's\n";
 
 namespace {
 
@@ -62,8 +64,7 @@ int readCommandLine(int argc, char** argv, ConsoleOptions& options, TextOutput& 
     } else if (strcmp(arg, "-e") == 0) {
       options.lines.add(argv[++i]);
     } else if (strcmp(arg, "--module") == 0) {
-      if (options.modulePath != nullptr) return usageError(err, "give one --module");
-      options.modulePath = argv[++i];
+      options.modulePaths.add(argv[++i]);
     } else if (arg[0] == '-' && arg[1] != '\0') {
       return usageError(err, "unknown option", arg);
     } else {

@@ -1,5 +1,5 @@
 // The console's command line, read once, left to right:
-//   tavix-host [--module PATH] [--json | --check [--update] [--junit FILE] [--tap FILE]]
+//   tavix-host [--module PATH]... [--json | --check [--update] [--junit FILE] [--tap FILE]]
 //              [--color=WHEN] [--list] [--version] [-e LINE]... [SCRIPT...]
 #pragma once
 
@@ -11,7 +11,7 @@
 enum class ConsoleMode { Plain, Json, Check };
 
 struct ConsoleOptions {
-  const char* modulePath = nullptr;  // null: the module beside the console
+  TArray<const char*> modulePaths;  // none: the modules beside the console
   ConsoleMode mode = ConsoleMode::Plain;
   bool list = false;
   bool version = false;

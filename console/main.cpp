@@ -18,8 +18,8 @@
 #include "host/console.h"
 #include "host/json_renderer.h"
 #include "host/listing.h"
+#include "host/module_set.h"
 #include "host/plain_renderer.h"
-#include "host/plugin_session.h"
 #include "out_of_memory.h"
 #include "prompt/console_commands.h"
 #include "prompt/prompt.h"
@@ -36,39 +36,38 @@
 
 namespace {
 
-const char kModuleFileName[] = "TavixStringCmds.hll";
-
-// The module named with --module, or the one found beside the console;
-// empty with the reason said on err when it cannot be loaded.
-Owned<PluginSession> openModule(const ConsoleOptions& options, BufferedWriter& err,
-                                HString& modulePath) {
-  HString error;
-  if (options.modulePath != nullptr) {
-    modulePath = options.modulePath;
-  } else {
-    HString searched;
-    modulePath = findDefaultModule(searched);
-    if (modulePath.IsEmpty()) {
-      HString what;
-      what.Format("cannot find %s in %s; give --module PATH", kModuleFileName, searched.GetStr());
-      reportError(err, what);
-      return Owned<PluginSession>();
-    }
-  }
-  Owned<PluginSession> session = PluginSession::open(modulePath, error);
-  if (!session) reportError(err, error);
-  return session;
+// The paths of the modules named with --module, or of those found beside the
+// console; false with the reason said on err when TavixStringCmds.hll is
+// not where the console looks.
+bool modulePaths(const ConsoleOptions& options, BufferedWriter& err, TArray<HString>& paths) {
+  for (int i = 0; i < options.modulePaths.count(); ++i) paths.add(HString(options.modulePaths[i]));
+  if (paths.count() > 0) return true;
+  HString searched;
+  if (findDefaultModules(paths, searched)) return true;
+  HString what;
+  what.Format("cannot find %s in %s; give --module PATH", kCommandsModuleFile, searched.GetStr());
+  reportError(err, what);
+  return false;
 }
 
-// --version: the console's, and the plug-in's when its module loads.
+// The modules at paths, loaded; empty with the reason said on err.
+Owned<ModuleSet> openModules(const TArray<HString>& paths, BufferedWriter& err) {
+  HString error;
+  Owned<ModuleSet> modules = ModuleSet::open(paths, error);
+  if (!modules) reportError(err, error);
+  return modules;
+}
+
+// --version: the console's, and each plug-in's when its modules load.
 int showVersion(const ConsoleOptions& options, BufferedWriter& out, BufferedWriter& err) {
   out << "tavix-host " << TAVIX_CONSOLE_VERSION << '\n';
-  HString modulePath;
-  const Owned<PluginSession> session = openModule(options, err, modulePath);
-  if (session) {
-    CommandPluginBase& plugin = session->plugin();
+  TArray<HString> paths;
+  const Owned<ModuleSet> modules =
+      modulePaths(options, err, paths) ? openModules(paths, err) : Owned<ModuleSet>();
+  for (int m = 0; modules && m < modules->moduleCount(); ++m) {
+    CommandPluginBase& plugin = modules->module(m).plugin();
     out << "module: ";
-    writeText(out, modulePath, Escaping::Message);
+    writeText(out, modules->path(m), Escaping::Message);
     out << "\nplug-in: ";
     writeText(out, plugin.getPluginName(), Escaping::Message);
     out << ", version ";
@@ -101,13 +100,13 @@ bool openReports(const ConsoleOptions& options, TArray<ReportFile*>& reports,
   return true;
 }
 
-int check(const ConsoleOptions& options, PluginSession& session, const HString& modulePath,
+int check(const ConsoleOptions& options, ModuleSet& modules, const TArray<HString>& paths,
           BufferedWriter& out, BufferedWriter& err) {
   CheckSettings settings;
   settings.paths = &options.scripts;
   settings.update = options.update;
   settings.colours = paletteFor(options.colour, out);
-  settings.modulePath = modulePath;
+  settings.modulePaths = &paths;
   Owned<ReportFile> junit;
   Owned<ReportFile> tap;
   if (!openReports(options, settings.reports, junit, tap, err)) return kCannotRun;
@@ -116,10 +115,10 @@ int check(const ConsoleOptions& options, PluginSession& session, const HString& 
   if (options.scripts.count() > 0 && !fromStandardInput) return checkFiles(settings, out, err);
   if (options.lines.count() > 0) {
     ArgumentLines lines(options.lines);
-    return checkLines(lines, "-e", session, settings, out, err);
+    return checkLines(lines, "-e", modules, settings, out, err);
   }
   FileLines lines(0);
-  return checkLines(lines, "standard input", session, settings, out, err);
+  return checkLines(lines, "standard input", modules, settings, out, err);
 }
 
 int run(const ConsoleOptions& options, BufferedWriter& out, BufferedWriter& err) {
@@ -131,27 +130,28 @@ int run(const ConsoleOptions& options, BufferedWriter& out, BufferedWriter& err)
     scriptFile = OwnedFile(openForReading(script));
     if (!scriptFile) return reportError(err, "cannot read", script, strerror(errno));
   }
-  HString modulePath;
-  const Owned<PluginSession> session = openModule(options, err, modulePath);
-  if (!session) return kCannotRun;
+  TArray<HString> paths;
+  if (!modulePaths(options, err, paths)) return kCannotRun;
+  const Owned<ModuleSet> modules = openModules(paths, err);
+  if (!modules) return kCannotRun;
   if (options.list) {
     if (options.mode == ConsoleMode::Json) {
-      writeJsonListing(out, *session);
+      writeJsonListing(out, *modules);
     } else {
-      writePlainListing(out, *session);
+      writePlainListing(out, *modules);
     }
   }
   int status = kAllRan;
   if (options.list && options.lines.count() == 0 && options.scripts.count() == 0) {
     // --list alone lists and ends.
   } else if (options.mode == ConsoleMode::Check) {
-    status = check(options, *session, modulePath, out, err);
+    status = check(options, *modules, paths, out, err);
   } else {
     const Owned<Renderer> renderer = options.mode == ConsoleMode::Json
                                          ? jsonRenderer(out)
                                          : plainRenderer(out, err, paletteFor(options.colour, err));
-    Console console(*session, *renderer, out, err);
-    DotCommands dotCommands(*session);
+    Console console(*modules, *renderer, out, err);
+    DotCommands dotCommands(*modules);
     if (options.mode == ConsoleMode::Plain) console.takeConsoleCommands(dotCommands);
     Owned<LineSource> source;
     const char* name = fromScript ? script : "standard input";
@@ -161,8 +161,8 @@ int run(const ConsoleOptions& options, BufferedWriter& out, BufferedWriter& err)
     } else if (fromScript) {
       source = Owned<LineSource>(new FileLines(fileno(scriptFile.get())));
     } else if (standardInputIsTerminal()) {
-      if (options.mode == ConsoleMode::Plain) writeBanner(out, *session);
-      source = openPrompt(*session, err);
+      if (options.mode == ConsoleMode::Plain) writeBanner(out, *modules);
+      source = openPrompt(*modules, err);
     } else {
       source = Owned<LineSource>(new FileLines(0));
     }

@@ -10,7 +10,7 @@
 
 #include "fuzz_support.h"
 #include "host/log_capture.h"
-#include "host/plugin_session.h"
+#include "host/module_set.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ void checkTokens(const Command& command, const std::string& input,
 }
 
 void runOneCall(FuzzedDataProvider& data) {
-  PluginSession& s = fuzzedSession();
+  ModuleSet& s = fuzzedModules();
   Command& command = s.command(data.ConsumeIntegralInRange(0, s.commandCount() - 1));
   const std::string name = command.getName();
 

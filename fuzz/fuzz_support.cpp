@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "default_session.h"
+#include "default_modules.h"
 
 void require(bool condition, const char* what) {
   if (!condition) {
@@ -12,8 +12,8 @@ void require(bool condition, const char* what) {
   }
 }
 
-PluginSession& fuzzedSession() {
-  PluginSession* session = defaultSession();
-  require(session != nullptr, "the module loads");
-  return *session;
+ModuleSet& fuzzedModules() {
+  ModuleSet* modules = defaultModules();
+  require(modules != nullptr, "the modules load");
+  return *modules;
 }

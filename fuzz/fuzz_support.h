@@ -5,6 +5,6 @@
 // Aborts, naming what broke, when condition is false.
 void require(bool condition, const char* what);
 
-class PluginSession;
-// The module beside the harness, loaded once; aborts when it cannot be loaded.
-PluginSession& fuzzedSession();
+class ModuleSet;
+// The modules beside the harness, loaded once; aborts when they cannot be loaded.
+ModuleSet& fuzzedModules();

@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     if (read.words[i].kind != ScriptWord::String) continue;
     // A string written back in script syntax reads as the same string.
     ByteBuffer quoted;
-    quote(read.words[i].text, size % 2 == 0 ? Escaping::Script : Escaping::ScriptAscii, quoted);
+    quote(read.words[i].text, Escaping::Script, quoted);
     ScriptLine again;
     readScriptLine(quoted.data(), quoted.size(), false, again);
     require(again.error.IsEmpty() && again.words.count() == 1 &&
@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   const Owned<Renderer> renderer = size % 3 == 0   ? jsonRenderer(out)
                                    : size % 3 == 1 ? plainRenderer(out, err, Palette())
                                                    : Owned<Renderer>(new CaseJudge(out, Palette()));
-  Console console(fuzzedSession(), *renderer, out, err);
+  Console console(fuzzedModules(), *renderer, out, err);
   ByteBuffer text;
   text.append(line, size);
   console.runLine(1, text);

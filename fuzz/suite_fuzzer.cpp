@@ -12,7 +12,7 @@
 #include "fuzz_support.h"
 #include "host/console.h"
 #include "host/log_capture.h"
-#include "host/plugin_session.h"
+#include "host/module_set.h"
 #include "script/text_lines.h"
 #include "text/buffered_writer.h"
 
@@ -21,14 +21,17 @@ namespace {
 // Checks text with commands of their own, so that strTok walks start afresh.
 // (The default session keeps the module loaded, with its coverage counters.)
 void check(const char* text, size_t length, bool markdown, CaseJudge& judge) {
-  fuzzedSession();
+  fuzzedModules();
   static FILE* const sink = std::fopen("/dev/null", "wb");
   BufferedWriter out(sink);
   BufferedWriter err(sink);
+  TArray<HString> paths;
+  paths.add(defaultModulePath(kCommandsModuleFile));
+  paths.add(defaultModulePath(kExtrasModuleFile));
   HString error;
-  const Owned<PluginSession> session = PluginSession::open(defaultModulePath(), error);
-  require(static_cast<bool>(session), "the module loads");
-  Console console(*session, judge, out, err);
+  const Owned<ModuleSet> modules = ModuleSet::open(paths, error);
+  require(static_cast<bool>(modules), "the modules load");
+  Console console(*modules, judge, out, err);
   TextLines lines(text, length, false);
   console.run(lines, "fuzz", true, markdown);
 }

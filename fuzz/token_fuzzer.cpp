@@ -13,7 +13,7 @@
 #include "commands/token_engine.h"
 #include "fuzz_support.h"
 #include "host/log_capture.h"
-#include "host/plugin_session.h"
+#include "host/module_set.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ std::vector<std::string> plainSplit(const std::string& text, const std::string& 
 }
 
 Command& commandNamed(const char* name) {
-  Command* command = fuzzedSession().find(name);
+  Command* command = fuzzedModules().find(name);
   require(command != nullptr, "the module registers the token commands");
   return *command;
 }

@@ -1,7 +1,10 @@
 #include "check/case_judge.h"
 
 #include "check/outcome_text.h"
+#include "text/byte_buffer.h"
 #include "text/comparing_output.h"
+#include "text/display_width.h"
+#include "text/memory_output.h"
 #include "text/text_escape.h"
 
 void CaseJudge::beginSource(const char* name, bool isFile) {
@@ -14,13 +17,19 @@ void CaseJudge::beginSource(const char* name, bool isFile) {
 bool CaseJudge::show(const ShownLine& line, const LineOutcome& outcome) {
   ++m_casesRun;
   const ScriptLine& parsed = line.parsed;
-  // The outcome is compared as it is described, without being held.
-  ComparingOutput comparison(parsed.note, parsed.noteLength);
+  // The note read as an outcome, and the outcome compared with it as it is
+  // described, without being held.
+  ByteBuffer expected;
+  if (parsed.noted) {
+    MemoryOutput out(expected);
+    writeNoteAsOutcome(out, parsed.note, parsed.noteLength);
+  }
+  ComparingOutput comparison(expected.data(), expected.size());
   describeOutcome(comparison, outcome);
   const bool passed = parsed.noted && comparison.matches();
   if (!passed) {
     ++m_casesDiffering;
-    report(line, outcome, comparison.firstDifference());
+    report(line, outcome, expected, comparison.firstDifference());
   }
   const size_t noteStart =
       parsed.noteLength == 0 ? parsed.arrowEnd : static_cast<size_t>(parsed.note - line.text);
@@ -30,13 +39,16 @@ bool CaseJudge::show(const ShownLine& line, const LineOutcome& outcome) {
                           passed,
                           parsed.noted ? parsed.note : nullptr,
                           parsed.noteLength,
+                          expected.data(),
+                          expected.size(),
                           line.fileOffset + noteStart,
                           outcome};
   for (int i = 0; i < m_listeners.count(); ++i) m_listeners[i]->addCase(judged);
   return passed;
 }
 
-void CaseJudge::report(const ShownLine& line, const LineOutcome& outcome, size_t difference) {
+void CaseJudge::report(const ShownLine& line, const LineOutcome& outcome,
+                       const ByteBuffer& expected, size_t difference) {
   const ScriptLine& parsed = line.parsed;
   m_out << m_colours.location;
   writeText(m_out, m_source, Escaping::Message);
@@ -44,7 +56,7 @@ void CaseJudge::report(const ShownLine& line, const LineOutcome& outcome, size_t
   writeText(m_out, line.text, parsed.caseLength, Escaping::Message);
   m_out << "\n  expected: " << m_colours.expected;
   if (parsed.noted) {
-    writeText(m_out, parsed.note, parsed.noteLength, Escaping::Message);
+    m_out.write(expected.data(), expected.size());
   } else {
     m_out << "(no \"# =>\" note)";
   }
@@ -52,10 +64,12 @@ void CaseJudge::report(const ShownLine& line, const LineOutcome& outcome, size_t
   describeOutcome(m_out, outcome);
   m_out << m_colours.reset << '\n';
   if (parsed.noted) {
-    // Up to the first difference both lines are the same printable ASCII, so
-    // the caret stands under that byte in each.
+    // Up to the first difference both lines are the same, so the caret
+    // stands under the character that differs, as a terminal lays it out.
+    const size_t columns =
+        displayWidth(expected.data(), characterStart(expected.data(), difference));
     m_out << "            ";
-    for (size_t i = 0; i < difference; ++i) m_out << ' ';
+    for (size_t i = 0; i < columns; ++i) m_out << ' ';
     m_out << m_colours.caret << '^' << m_colours.reset << '\n';
   }
 }

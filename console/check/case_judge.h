@@ -9,6 +9,7 @@
 #include "host/renderer.h"
 #include "tarray.h"
 #include "text/buffered_writer.h"
+#include "text/byte_buffer.h"
 #include "text/colour.h"
 
 class CaseJudge final : public Renderer {
@@ -28,7 +29,8 @@ class CaseJudge final : public Renderer {
   int casesDiffering() const { return m_casesDiffering; }
 
  private:
-  void report(const ShownLine& line, const LineOutcome& outcome, size_t difference);
+  void report(const ShownLine& line, const LineOutcome& outcome, const ByteBuffer& expected,
+              size_t difference);
 
   BufferedWriter& m_out;
   Palette m_colours;

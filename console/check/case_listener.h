@@ -13,8 +13,10 @@ struct JudgedCase {
   const char* text;  // the case, without its note
   size_t length;
   bool passed;
-  const char* note;  // the expected outcome; null when the line has no note
+  const char* note;  // the note as written; null when the line has no note
   size_t noteLength;
+  const char* expected;  // the note as the outcome it names, as describeOutcome writes one
+  size_t expectedLength;
   // Where the note begins in the file; for a "# =>" with nothing after it,
   // where the arrow ends.
   size_t noteOffset;

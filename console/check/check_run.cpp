@@ -96,8 +96,8 @@ bool openCases(const char* name, bool update, ScriptText& script, OwnedFile& fil
 void checkFile(const char* name, const CheckSettings& settings, BufferedWriter& out,
                BufferedWriter& err, Tally& tally) {
   HString error;
-  const Owned<PluginSession> session = PluginSession::open(settings.modulePath, error);
-  if (!session) {
+  const Owned<ModuleSet> modules = ModuleSet::open(*settings.modulePaths, error);
+  if (!modules) {
     reportError(err, error);
     tally.cannotGoOn = true;
     return;
@@ -116,7 +116,7 @@ void checkFile(const char* name, const CheckSettings& settings, BufferedWriter& 
     judge.beginSource(name, true);
     judge.endSource(failure);
   } else {
-    Console console(*session, judge, out, err);
+    Console console(*modules, judge, out, err);
     console.run(*lines, name, true, isMarkdownName(name));
     if (lines->failure() != nullptr) {
       reason = lines->failure();
@@ -188,12 +188,12 @@ int checkFiles(const CheckSettings& settings, BufferedWriter& out, BufferedWrite
   return tally.exitStatus();
 }
 
-int checkLines(LineSource& lines, const char* source, PluginSession& session,
+int checkLines(LineSource& lines, const char* source, ModuleSet& modules,
                const CheckSettings& settings, BufferedWriter& out, BufferedWriter& err) {
   Tally tally;
   CaseJudge judge(out, settings.colours);
   for (int i = 0; i < settings.reports.count(); ++i) judge.addListener(settings.reports[i]);
-  Console console(session, judge, out, err);
+  Console console(modules, judge, out, err);
   console.run(lines, source, false, false);
   summarize(out, source, judge, lines.failure(), 0, false, tally);
   if (lines.failure() != nullptr) {

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "check/report_file.h"
-#include "host/plugin_session.h"
+#include "host/module_set.h"
 #include "hstring.h"
 #include "script/line_source.h"
 #include "tarray.h"
@@ -18,7 +18,8 @@ struct CheckSettings {
   bool update = false;               // rewrite the notes of cases that differ
   Palette colours;
   TArray<ReportFile*> reports;
-  const char* modulePath = nullptr;  // each file's commands come from a new plug-in of it
+  const TArray<HString>* modulePaths =
+      nullptr;  // each file's commands come from new plug-ins of them
 };
 
 // Checks the files and folders settings.paths names; returns the exit
@@ -27,6 +28,6 @@ struct CheckSettings {
 int checkFiles(const CheckSettings& settings, BufferedWriter& out, BufferedWriter& err);
 
 // Checks the lines of one source that is no file (-e lines, standard input)
-// with session's commands; source names it in the report.
-int checkLines(LineSource& lines, const char* source, PluginSession& session,
+// with the commands of modules; source names it in the report.
+int checkLines(LineSource& lines, const char* source, ModuleSet& modules,
                const CheckSettings& settings, BufferedWriter& out, BufferedWriter& err);

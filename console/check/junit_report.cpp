@@ -54,6 +54,36 @@ void writeXml(TextOutput& out, const char* text) {
   writeXml(out, text, strlen(text));
 }
 
+// A file's path as a class name: without its .tavix or .md and the slashes
+// before it, each slash or backslash a dot, as CI servers split packages.
+HString classNameOf(const char* path) {
+  while (*path == '/' || *path == '\\' || (path[0] == '.' && (path[1] == '/' || path[1] == '\\')))
+    path += path[0] == '.' ? 2 : 1;
+  HString name(path);
+  const int length = name.GetLength();
+  const int cut = length > 6 && strcmp(path + length - 6, ".tavix") == 0 ? 6
+                  : length > 3 && strcmp(path + length - 3, ".md") == 0  ? 3
+                                                                         : 0;
+  name = name.Left(static_cast<size_t>(length - cut));
+  for (int i = 0; i < name.GetLength(); ++i) {
+    if (name[i] == '/' || name[i] == '\\') name[i] = '.';
+  }
+  return name;
+}
+
+void writeExpected(TextOutput& out, const JudgedCase& judged) {
+  if (judged.note != nullptr) {
+    writeXml(out, judged.expected, judged.expectedLength);
+  } else {
+    out << "(no &quot;# =&gt;&quot; note)";
+  }
+}
+
+void writeActual(TextOutput& out, const JudgedCase& judged) {
+  XmlEscaped xml(out);
+  describeOutcome(xml, judged.outcome);
+}
+
 }  // namespace
 
 void JunitReport::beginFile(const char* name) {
@@ -66,8 +96,7 @@ void JunitReport::beginFile(const char* name) {
 void JunitReport::addCase(const JudgedCase& judged) {
   ++m_tests;
   TextOutput& out = m_caseOutput;
-  out << "    <testcase classname=\"";
-  writeXml(out, m_name);
+  writeTestcaseStart(out);
   out << "\" name=\"";
   writeXml(out, m_name);
   out << ':' << judged.line << "\"";
@@ -76,28 +105,31 @@ void JunitReport::addCase(const JudgedCase& judged) {
     return;
   }
   ++m_failures;
-  out << ">\n      <failure message=\"the outcome differs from the note\">case: ";
+  // The message, which CI servers show first, holds both outcomes on one line.
+  out << ">\n      <failure message=\"expected: ";
+  writeExpected(out, judged);
+  out << "; actual: ";
+  writeActual(out, judged);
+  out << "\">case: ";
   writeXml(out, judged.text, judged.length);
   out << "\nexpected: ";
-  if (judged.note != nullptr) {
-    writeXml(out, judged.note, judged.noteLength);
-  } else {
-    out << "(no &quot;# =&gt;&quot; note)";
-  }
+  writeExpected(out, judged);
   out << "\nactual: ";
-  {
-    XmlEscaped xml(out);
-    describeOutcome(xml, judged.outcome);
-  }
+  writeActual(out, judged);
   out << "</failure>\n    </testcase>\n";
+}
+
+void JunitReport::writeTestcaseStart(TextOutput& out) const {
+  out << "    <testcase classname=\"";
+  XmlEscaped xml(out);
+  writeText(xml, classNameOf(m_name), Escaping::Message);
 }
 
 void JunitReport::endFile(const char* failure) {
   int errors = 0;
   TextOutput& out = m_caseOutput;
   if (failure != nullptr || m_tests == 0) {
-    out << "    <testcase classname=\"";
-    writeXml(out, m_name);
+    writeTestcaseStart(out);
     out << "\" name=\"";
     writeXml(out, m_name);
     out << "\">\n      <" << (failure != nullptr ? "error" : "failure") << " message=\"";

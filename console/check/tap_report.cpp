@@ -55,7 +55,7 @@ void TapReport::addCase(const JudgedCase& judged) {
   if (judged.passed) return;
   m_out << "  ---\n  expected: ";
   if (judged.note != nullptr) {
-    writeYaml(m_out, judged.note, judged.noteLength);
+    writeYaml(m_out, judged.expected, judged.expectedLength);
   } else {
     m_out << "'(no \"# =>\" note)'";
   }

@@ -16,3 +16,18 @@ bool referenceSection(const char* name, const char** text, size_t* length) {
   }
   return false;
 }
+
+bool referenceModule(const char* name, HString& fileName) {
+  const char* text = nullptr;
+  size_t length = 0;
+  if (!referenceSection(name, &text, &length)) return false;
+  fileName.Empty();
+  for (const char* line = kCommandReference; line != nullptr && line < text;) {
+    const char* end = strchr(line, '\n');
+    const char* named = strstr(line, ".hll: ");
+    if (strncmp(line, "# ", 2) == 0 && named != nullptr && (end == nullptr || named < end))
+      fileName.Format("%.*s", static_cast<int>(named + 4 - line - 2), line + 2);
+    line = end != nullptr ? end + 1 : nullptr;
+  }
+  return !fileName.IsEmpty();
+}

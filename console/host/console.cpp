@@ -56,7 +56,7 @@ bool Console::runLine(int number, ByteBuffer& line, size_t start, size_t fileOff
         line.release();
         text = nullptr;
       }
-      runScriptLine(m_session, parsed, outcome);
+      runScriptLine(m_modules, parsed, outcome);
     }
   } catch (const OutOfMemory&) {  // reading the line: the case, note and copies stand as read
     outcome.status = LineStatus::NoMemory;

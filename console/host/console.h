@@ -6,7 +6,7 @@
 
 #include <stddef.h>
 
-#include "host/plugin_session.h"
+#include "host/module_set.h"
 #include "host/renderer.h"
 #include "script/line_source.h"
 #include "text/buffered_writer.h"
@@ -30,8 +30,8 @@ class ConsoleCommands {
 class Console {
  public:
   // Results and listings go to out, messages to err.
-  Console(PluginSession& session, Renderer& renderer, BufferedWriter& out, BufferedWriter& err)
-      : m_session(session), m_renderer(renderer), m_out(out), m_err(err) {}
+  Console(ModuleSet& modules, Renderer& renderer, BufferedWriter& out, BufferedWriter& err)
+      : m_modules(modules), m_renderer(renderer), m_out(out), m_err(err) {}
   Console(const Console&) = delete;
   Console& operator=(const Console&) = delete;
 
@@ -52,7 +52,7 @@ class Console {
                const char* problem = nullptr);
 
  private:
-  PluginSession& m_session;
+  ModuleSet& m_modules;
   Renderer& m_renderer;
   BufferedWriter& m_out;
   BufferedWriter& m_err;

@@ -1,5 +1,6 @@
 #include "host/listing.h"
 
+#include "text/json_text.h"
 #include "text/text_escape.h"
 #include "text/value_text.h"
 
@@ -17,15 +18,20 @@ const char* typeName(Variable::VarType type) {
   return "none";
 }
 
-void writePlainListing(TextOutput& out, PluginSession& session) {
+namespace {
+
+void writePlainModule(TextOutput& out, PluginSession& module, const char* path) {
+  out << "module: ";
+  writeText(out, fileNameOf(path), Escaping::Message);
+  out << '\n';
   for (const IdentityField& field : kIdentityFields) {
     out << field.key << ": ";
-    writeText(out, (session.plugin().*field.value)(), Escaping::Message);
+    writeText(out, (module.plugin().*field.value)(), Escaping::Message);
     out << '\n';
   }
-  out << "apiVersion: " << session.apiVersion() << '\n';
-  for (int i = 0; i < session.commandCount(); ++i) {
-    const Command& command = session.command(i);
+  out << "apiVersion: " << module.apiVersion() << '\n';
+  for (int i = 0; i < module.commandCount(); ++i) {
+    const Command& command = module.command(i);
     HString syntax;
     command.getArgSyntaxString(syntax);
     out << '\n'
@@ -42,34 +48,53 @@ void writePlainListing(TextOutput& out, PluginSession& session) {
   }
 }
 
-void writeJsonListing(TextOutput& out, PluginSession& session) {
-  out << "{\"plugin\": {";
+void writeJsonModule(TextOutput& out, PluginSession& module, const char* path) {
+  out << '{';
+  writeJsonMember(out, "module", fileNameOf(path));
+  out << ", \"plugin\": {";
   for (const IdentityField& field : kIdentityFields) {
-    out << '"' << field.key << "\": ";
-    writeText(out, (session.plugin().*field.value)(), Escaping::Json);
+    writeJsonMember(out, field.key, (module.plugin().*field.value)());
     out << ", ";
   }
-  out << "\"apiVersion\": " << session.apiVersion() << "}, \"commands\": [";
-  for (int i = 0; i < session.commandCount(); ++i) {
-    const Command& command = session.command(i);
+  out << "\"apiVersion\": " << module.apiVersion() << "}, \"commands\": [";
+  for (int i = 0; i < module.commandCount(); ++i) {
+    const Command& command = module.command(i);
     HString syntax;
     command.getArgSyntaxString(syntax);
-    out << (i == 0 ? "" : ", ") << "{\"position\": " << i << ", \"name\": ";
-    writeText(out, command.getName(), Escaping::Json);
-    out << ", \"category\": ";
-    writeText(out, command.getCategory(), Escaping::Json);
-    out << ", \"description\": ";
-    writeText(out, command.getDescription(), Escaping::Json);
+    out << (i == 0 ? "" : ", ") << "{\"position\": " << i << ", ";
+    writeJsonMember(out, "name", command.getName());
+    out << ", ";
+    writeJsonMember(out, "category", command.getCategory());
+    out << ", ";
+    writeJsonMember(out, "description", command.getDescription());
     out << ", \"options\": [";
     for (int o = 0; o < command.getNumOptions(); ++o) {
-      out << (o == 0 ? "" : ", ") << "{\"name\": ";
-      writeText(out, command.getOption(o)->getName(), Escaping::Json);
+      out << (o == 0 ? "" : ", ") << '{';
+      writeJsonMember(out, "name", command.getOption(o)->getName());
       out << ", \"takesValue\": " << boolText(command.getOption(o)->takesValue()) << '}';
     }
-    out << "], \"syntax\": ";
-    writeText(out, syntax, Escaping::Json);
+    out << "], ";
+    writeJsonMember(out, "syntax", syntax);
     out << ", \"returnType\": " << static_cast<int>(command.getReturnType())
         << ", \"canExecuteSolo\": " << boolText(command.canExecuteSolo()) << '}';
+  }
+  out << "]}";
+}
+
+}  // namespace
+
+void writePlainListing(TextOutput& out, ModuleSet& modules) {
+  for (int m = 0; m < modules.moduleCount(); ++m) {
+    if (m > 0) out << '\n';
+    writePlainModule(out, modules.module(m), modules.path(m));
+  }
+}
+
+void writeJsonListing(TextOutput& out, ModuleSet& modules) {
+  out << "{\"modules\": [";
+  for (int m = 0; m < modules.moduleCount(); ++m) {
+    if (m > 0) out << ", ";
+    writeJsonModule(out, modules.module(m), modules.path(m));
   }
   out << "]}\n";
 }

@@ -1,8 +1,9 @@
-// The plug-in's identity and every command's registration, as --list shows
-// them: as text for a person, or as one JSON object.
+// The identity of each loaded module's plug-in and every command's
+// registration, as --list shows them: as text for a person, or as one JSON
+// object with a member for each module.
 #pragma once
 
-#include "host/plugin_session.h"
+#include "host/module_set.h"
 #include "hstring.h"
 #include "plugin_base.h"
 #include "text/text_output.h"
@@ -25,5 +26,6 @@ inline constexpr IdentityField kIdentityFields[] = {
 // "integer", "string", "array of strings" or "none".
 const char* typeName(Variable::VarType type);
 
-void writePlainListing(TextOutput& out, PluginSession& session);
-void writeJsonListing(TextOutput& out, PluginSession& session);
+// Each module's file name, identity and commands, one module after another.
+void writePlainListing(TextOutput& out, ModuleSet& modules);
+void writeJsonListing(TextOutput& out, ModuleSet& modules);

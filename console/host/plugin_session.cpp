@@ -4,43 +4,6 @@
 
 #include "out_of_memory.h"
 #include "plugin_exports.h"
-#include "system/system_files.h"
-
-namespace {
-
-const char kModuleFileName[] = "TavixStringCmds.hll";
-
-}  // namespace
-
-HString findDefaultModule(HString& foldersSearched) {
-  const HString folder = executableDirectory();
-  const char* const places[] = {
-    "",
-    "../lib/",
-#if defined(_WIN32)
-    "../",
-    "../../" TAVIX_MODULE_PACKAGE "/"
-#endif
-  };
-  foldersSearched.Empty();
-  for (const char* place : places) {
-    HString path;
-    path.Format("%s%s%s", folder.GetStr(), place, kModuleFileName);
-    if (notRegularFile(path) == nullptr) return path;
-    HString searched;
-    searched.Format("%s%s%s", foldersSearched.GetStr(), foldersSearched.IsEmpty() ? "" : ", ",
-                    place[0] == '\0' ? folder.GetStr() : place);
-    foldersSearched = searched;
-  }
-  return HString();
-}
-
-HString defaultModulePath() {
-  HString searched;
-  HString path = findDefaultModule(searched);
-  if (path.IsEmpty()) path.Format("%s%s", executableDirectory().GetStr(), kModuleFileName);
-  return path;
-}
 
 Owned<PluginSession> PluginSession::open(const char* path, HString& error) {
   Owned<PluginSession> session;

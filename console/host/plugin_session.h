@@ -11,18 +11,6 @@
 #include "system/owned.h"
 #include "tarray.h"
 
-// Where the console looks for its module when none is named, in this order:
-// beside the running executable (a build folder); in ../lib (installed on
-// Linux); on Windows also in .. (installed: the module at the prefix's
-// root) and in ../../TavixStringCmds-VERSION-windows-x64 (the module's ZIP
-// unpacked beside the SDK's). Returns the first that holds the module file;
-// when none does, empty, with the folders looked in, for a message.
-HString findDefaultModule(HString& foldersSearched);
-
-// The module the console loads by default: the one findDefaultModule finds,
-// or else where it is first looked for.
-HString defaultModulePath();
-
 class PluginSession {
  public:
   // Loads path, checks apiVersion and getNumPlugins, creates the plug-in and

@@ -3,6 +3,7 @@
 #include "command.h"
 #include "command_option.h"
 #include "host/argument_fit.h"
+#include "host/command_reference.h"
 #include "host/nearest_name.h"
 #include "out_of_memory.h"
 
@@ -43,6 +44,9 @@ bool buildCall(const Command& command, TArray<ScriptWord>& words, TArray<Variabl
       Variable value;
       if (word.kind == ScriptWord::Integer) {
         value.setValue(word.number, -1);
+      } else if (word.kind == ScriptWord::Array) {
+        value = Variable(Variable::TypeStringArray, word.elements->count());
+        for (int e = 0; e < word.elements->count(); ++e) value.setValue((*word.elements)[e], e);
       } else {
         value.takeString(static_cast<HString&&>(word.text));
       }
@@ -57,8 +61,9 @@ bool buildCall(const Command& command, TArray<ScriptWord>& words, TArray<Variabl
     }
     Variable value;
     if (type != Variable::TypeNone) {
-      if (++i == words.count()) {
-        reason.Format("option %s needs a value", word.text.GetStr());
+      if (++i == words.count() || words[i].kind == ScriptWord::Array) {
+        reason.Format(i == words.count() ? "option %s needs a value" : "option %s takes a string",
+                      word.text.GetStr());
         return false;
       }
       value.takeString(static_cast<HString&&>(words[i].text));
@@ -68,11 +73,18 @@ bool buildCall(const Command& command, TArray<ScriptWord>& words, TArray<Variabl
   return true;
 }
 
-void runWords(PluginSession& session, TArray<ScriptWord>& words, LineOutcome& outcome) {
-  Command* command = session.find(words[0].text);
+void runWords(ModuleSet& modules, TArray<ScriptWord>& words, LineOutcome& outcome) {
+  Command* command = modules.find(words[0].text);
+  HString provider;
+  if (command == nullptr && referenceModule(words[0].text, provider) &&
+      !modules.holdsModuleFile(provider)) {
+    outcome.reason.Format("%s is in %s; it is not loaded", words[0].text.GetStr(),
+                          provider.GetStr());
+    return;
+  }
   if (command == nullptr) {
     TArray<const char*> known;
-    for (int i = 0; i < session.commandCount(); ++i) known.add(session.command(i).getName());
+    for (int i = 0; i < modules.commandCount(); ++i) known.add(modules.command(i).getName());
     refuseUnknown("command", words[0].text.GetStr(), known, "", outcome.reason);
     return;
   }
@@ -95,7 +107,7 @@ void runWords(PluginSession& session, TArray<ScriptWord>& words, LineOutcome& ou
 
 }  // namespace
 
-void runScriptLine(PluginSession& session, ScriptLine& line, LineOutcome& outcome) {
+void runScriptLine(ModuleSet& modules, ScriptLine& line, LineOutcome& outcome) {
   outcome.status = LineStatus::Refused;
   try {
     if (line.words.count() > 0) outcome.command = line.words[0].text;
@@ -103,7 +115,7 @@ void runScriptLine(PluginSession& session, ScriptLine& line, LineOutcome& outcom
       outcome.status = LineStatus::Unreadable;
       outcome.reason = line.error;
     } else if (line.words.count() > 0) {
-      runWords(session, line.words, outcome);
+      runWords(modules, line.words, outcome);
     }
   } catch (const OutOfMemory&) {
     outcome.status = outcome.ran() ? LineStatus::NoMemoryWhileRunning : LineStatus::NoMemory;

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "host/log_capture.h"
-#include "host/plugin_session.h"
+#include "host/module_set.h"
 #include "hstring.h"
 #include "script/script_line.h"
 #include "tarray.h"
@@ -46,7 +46,7 @@ struct LineOutcome {
 // Runs a read line into outcome. The line's words are moved into the call,
 // so that a long line is not held twice while the command runs. Running out
 // of memory anywhere fails the line alone and leaves the console as it was.
-void runScriptLine(PluginSession& session, ScriptLine& line, LineOutcome& outcome);
+void runScriptLine(ModuleSet& modules, ScriptLine& line, LineOutcome& outcome);
 
 // Marks outcome as a line the console could not read, for reason.
 void refuseUnreadable(const char* reason, LineOutcome& outcome);

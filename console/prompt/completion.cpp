@@ -11,10 +11,10 @@ const char* const kConsoleCommands[] = {".help", ".quit"};
 
 }  // namespace
 
-Completer::Completer(PluginSession& session) : m_session(session) {
-  for (int i = 0; i < session.commandCount(); ++i) {
+Completer::Completer(ModuleSet& modules) : m_modules(modules) {
+  for (int i = 0; i < modules.commandCount(); ++i) {
     m_firstOption.add(m_optionNames.count());
-    const Command& command = session.command(i);
+    const Command& command = modules.command(i);
     for (int o = 0; o < command.getNumOptions(); ++o) {
       HString name;
       name.Format("-%s", command.getOption(o)->getName());
@@ -32,8 +32,8 @@ size_t Completer::complete(const char* line, size_t cursor, TArray<const char*>&
   size_t first = 0;
   while (first < wordStart && isWordSeparator(line[first])) ++first;
   if (first == wordStart) {  // the first word: a command
-    for (int i = 0; i < m_session.commandCount(); ++i) {
-      const char* name = m_session.command(i).getName();
+    for (int i = 0; i < m_modules.commandCount(); ++i) {
+      const char* name = m_modules.command(i).getName();
       if (strncmp(name, word, wordLength) == 0) matches.add(name);
     }
     for (const char* name : kConsoleCommands) {
@@ -44,8 +44,8 @@ size_t Completer::complete(const char* line, size_t cursor, TArray<const char*>&
   if (wordLength == 0 || word[0] != '-') return wordStart;
   size_t nameEnd = first;
   while (nameEnd < wordStart && !isWordSeparator(line[nameEnd])) ++nameEnd;
-  for (int i = 0; i < m_session.commandCount(); ++i) {
-    const char* name = m_session.command(i).getName();
+  for (int i = 0; i < m_modules.commandCount(); ++i) {
+    const char* name = m_modules.command(i).getName();
     if (strlen(name) != nameEnd - first || strncmp(name, line + first, nameEnd - first) != 0)
       continue;
     for (int o = m_firstOption[i]; o < m_firstOption[i + 1]; ++o) {

@@ -5,20 +5,20 @@
 
 #include <stddef.h>
 
-#include "host/plugin_session.h"
+#include "host/module_set.h"
 #include "hstring.h"
 #include "tarray.h"
 
 class Completer {
  public:
-  explicit Completer(PluginSession& session);
+  explicit Completer(ModuleSet& modules);
 
   // The names that complete the word that ends at cursor in line, appended to
   // matches; returns where that word begins.
   size_t complete(const char* line, size_t cursor, TArray<const char*>& matches) const;
 
  private:
-  PluginSession& m_session;
+  ModuleSet& m_modules;
   TArray<HString> m_optionNames;  // "-name" of every option, by command
   TArray<int> m_firstOption;      // each command's first in m_optionNames, and the end
 };

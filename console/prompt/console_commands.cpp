@@ -75,15 +75,24 @@ void writeSummary(TextOutput& out, const Command& command) {
   out << '.';
 }
 
-void listCommands(TextOutput& out, PluginSession& session) {
+void listCommands(TextOutput& out, ModuleSet& modules) {
   out << "Commands (.help NAME tells more of one):\n";
-  for (int i = 0; i < session.commandCount(); ++i) {
-    const Command& command = session.command(i);
-    out << "  ";
-    writeUsage(out, command);
-    out << "\n      ";
-    writeSummary(out, command);
-    out << '\n';
+  for (int m = 0; m < modules.moduleCount(); ++m) {
+    PluginSession& module = modules.module(m);
+    if (modules.moduleCount() > 1) {
+      writeText(out, module.plugin().getPluginName(), Escaping::Message);
+      out << " (";
+      writeText(out, fileNameOf(modules.path(m)), Escaping::Message);
+      out << "):\n";
+    }
+    for (int i = 0; i < module.commandCount(); ++i) {
+      const Command& command = module.command(i);
+      out << "  ";
+      writeUsage(out, command);
+      out << "\n      ";
+      writeSummary(out, command);
+      out << '\n';
+    }
   }
   out << "Console commands:\n"
          "  .help [NAME]  this list, or all about one command\n"
@@ -115,11 +124,11 @@ void writeSection(TextOutput& out, const char* text, size_t length) {
 }
 
 // All about one command: its usage and registration, then its reference section.
-bool describeCommand(TextOutput& out, TextOutput& err, PluginSession& session, const char* name) {
-  const Command* command = session.find(name);
+bool describeCommand(TextOutput& out, TextOutput& err, ModuleSet& modules, const char* name) {
+  const Command* command = modules.find(name);
   if (command == nullptr) {
     TArray<const char*> known;
-    for (int i = 0; i < session.commandCount(); ++i) known.add(session.command(i).getName());
+    for (int i = 0; i < modules.commandCount(); ++i) known.add(modules.command(i).getName());
     err << "no command ";
     writeText(err, name, Escaping::Message);
     if (const char* nearest = nearestName(name, known)) err << " (did you mean " << nearest << "?)";
@@ -148,16 +157,16 @@ bool DotCommands::takes(const char* line, size_t length) const {
 
 ConsoleCommandResult DotCommands::run(const char* line, size_t length, TextOutput& out,
                                       TextOutput& err) {
-  PluginSession& session = m_session;
+  ModuleSet& modules = m_modules;
   HString words[3];
   const int count = splitWords(line, length, words);
   if (strcmp(words[0], ".quit") == 0 && count == 1) return ConsoleCommandResult::Quit;
   if (strcmp(words[0], ".help") == 0 && count == 1) {
-    listCommands(out, session);
+    listCommands(out, modules);
     return ConsoleCommandResult::Done;
   }
   if (strcmp(words[0], ".help") == 0 && count == 2) {
-    return describeCommand(out, err, session, words[1]) ? ConsoleCommandResult::Done
+    return describeCommand(out, err, modules, words[1]) ? ConsoleCommandResult::Done
                                                         : ConsoleCommandResult::Unknown;
   }
   if (strcmp(words[0], ".quit") == 0 || strcmp(words[0], ".help") == 0) {

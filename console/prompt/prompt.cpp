@@ -20,28 +20,32 @@ bool standardInputIsTerminal() {
 #endif
 }
 
-Owned<LineSource> openPrompt(PluginSession& session, BufferedWriter& err) {
+Owned<LineSource> openPrompt(ModuleSet& modules, BufferedWriter& err) {
 #if defined(_WIN32)
-  (void)session;
+  (void)modules;
   (void)err;
   return Owned<LineSource>(newConsoleWindowPrompt());
 #else
   watchInterrupts();
-  LineSource* editing = newEditingPrompt(session, err);
+  LineSource* editing = newEditingPrompt(modules, err);
   return Owned<LineSource>(editing != nullptr ? editing : newPlainPrompt());
 #endif
 }
 
 #if !defined(_WIN32) && !defined(TAVIX_HAVE_LIBEDIT)
-LineSource* newEditingPrompt(PluginSession& /*session*/, BufferedWriter& /*err*/) {
+LineSource* newEditingPrompt(ModuleSet& /*modules*/, BufferedWriter& /*err*/) {
   return nullptr;  // built without libedit: the plain prompt
 }
 #endif
 
-void writeBanner(TextOutput& out, PluginSession& session) {
-  writeText(out, session.plugin().getPluginName(), Escaping::Message);
-  out << ' ';
-  writeText(out, session.plugin().getReleaseString(), Escaping::Message);
+void writeBanner(TextOutput& out, ModuleSet& modules) {
+  for (int m = 0; m < modules.moduleCount(); ++m) {
+    CommandPluginBase& plugin = modules.module(m).plugin();
+    out << (m == 0 ? "" : m + 1 == modules.moduleCount() ? " and " : ", ");
+    writeText(out, plugin.getPluginName(), Escaping::Message);
+    out << ' ';
+    writeText(out, plugin.getReleaseString(), Escaping::Message);
+  }
 #if defined(_WIN32)
   out << " - .help lists the commands; .quit, or Ctrl-Z and Enter, leaves\n";
 #else

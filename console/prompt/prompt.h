@@ -4,10 +4,10 @@
 // terminal, it reads plainly, and on Windows the console window edits and
 // remembers lines itself. Ctrl-C
 // drops the line being typed and gives a new prompt; end of input (Ctrl-D,
-// or Ctrl-Z and Enter on Windows) at an empty line ends the session.
+// or Ctrl-Z and Enter on Windows) at an empty line ends the modules.
 #pragma once
 
-#include "host/plugin_session.h"
+#include "host/module_set.h"
 #include "script/line_source.h"
 #include "system/owned.h"
 #include "text/buffered_writer.h"
@@ -20,12 +20,12 @@ bool standardInputIsTerminal();
 
 // The lines typed at the terminal on standard input. What goes wrong with
 // the history file is said on err, once, and never stops the prompt.
-Owned<LineSource> openPrompt(PluginSession& session, BufferedWriter& err);
+Owned<LineSource> openPrompt(ModuleSet& modules, BufferedWriter& err);
 
-// The one line before the first prompt: the plug-in and how to get help and leave.
-void writeBanner(TextOutput& out, PluginSession& session);
+// The one line before the first prompt: the plug-ins and how to get help and leave.
+void writeBanner(TextOutput& out, ModuleSet& modules);
 
 // The prompts each build may have; openPrompt picks one.
 LineSource* newPlainPrompt();
-LineSource* newEditingPrompt(PluginSession& session, BufferedWriter& err);  // null without libedit
-LineSource* newConsoleWindowPrompt();                                       // Windows only
+LineSource* newEditingPrompt(ModuleSet& modules, BufferedWriter& err);  // null without libedit
+LineSource* newConsoleWindowPrompt();                                   // Windows only

@@ -31,7 +31,7 @@ char* promptText(EditLine* /*editor*/) {
 
 class EditingPrompt final : public LineSource {
  public:
-  EditingPrompt(PluginSession& session, BufferedWriter& err);
+  EditingPrompt(ModuleSet& modules, BufferedWriter& err);
   ~EditingPrompt() override;
   EditingPrompt(const EditingPrompt&) = delete;
   EditingPrompt& operator=(const EditingPrompt&) = delete;
@@ -76,11 +76,11 @@ EditingPrompt& EditingPrompt::of(EditLine* editor) {
   return *static_cast<EditingPrompt*>(self);
 }
 
-EditingPrompt::EditingPrompt(PluginSession& session, BufferedWriter& err)
+EditingPrompt::EditingPrompt(ModuleSet& modules, BufferedWriter& err)
     : m_editor(el_init("tavix-host", stdin, stdout, stderr)),
       m_history(history_init()),
       m_event(),
-      m_completer(session),
+      m_completer(modules),
       m_err(err),
       m_historyPath(historyPath()) {
   el_set(m_editor, EL_CLIENTDATA, this);
@@ -262,7 +262,7 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 #endif
 
-LineSource* newEditingPrompt(PluginSession& session, BufferedWriter& err) {
+LineSource* newEditingPrompt(ModuleSet& modules, BufferedWriter& err) {
   // A terminal that cannot move the cursor gets the plain prompt.
   const char* terminal = getenv("TERM");
   if (terminal == nullptr || terminal[0] == '\0' || strcmp(terminal, "dumb") == 0) return nullptr;
@@ -271,5 +271,5 @@ LineSource* newEditingPrompt(PluginSession& session, BufferedWriter& err) {
   if (setlocale(LC_CTYPE, "C.UTF-8") == nullptr && setlocale(LC_CTYPE, "C.utf8") == nullptr) {
     return nullptr;
   }
-  return new EditingPrompt(session, err);
+  return new EditingPrompt(modules, err);
 }

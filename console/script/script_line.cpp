@@ -5,6 +5,8 @@
 #include <stdlib.h>
 #include <string.h>
 
+#include "text/utf8.h"
+
 bool isWordSeparator(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n';
 }
@@ -40,13 +42,9 @@ bool isLetter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-// The first quote or backslash in [from, end), or end.
-const char* quoteOrBackslash(const char* from, const char* end) {
-  const auto* quote = static_cast<const char*>(memchr(from, '"', static_cast<size_t>(end - from)));
-  const char* limit = quote != nullptr ? quote : end;
-  const auto* backslash =
-      static_cast<const char*>(memchr(from, '\\', static_cast<size_t>(limit - from)));
-  return backslash != nullptr ? backslash : limit;
+// The first byte c in [from, end), or null.
+const char* find(const char* from, const char* end, char c) {
+  return static_cast<const char*>(memchr(from, c, static_cast<size_t>(end - from)));
 }
 
 // Splits a line into words, each decoded straight into its own string.
@@ -61,88 +59,146 @@ class WordSplitter {
       while (m_at < m_end && isWordSeparator(*m_at)) ++m_at;
       if (m_at == m_end || *m_at == '#') return;  // the rest is a comment
       ScriptWord word;
-      if (*m_at == '"') {
-        if (!readQuoted(word.text, error)) return;
-      } else if (!readBare(word, error)) {
-        return;
-      }
+      word.quoted = *m_at == '"';
+      const bool read = word.quoted    ? readQuoted(word.text, false, error)
+                        : *m_at == '[' ? readArray(word, error)
+                                       : readBare(word, error);
+      if (!read) return;
       words.add(static_cast<ScriptWord&&>(word));
     }
   }
 
  private:
-  // Where the quoted word at m_at ends: just after its closing quote, or null
-  // when it has none. Escapes are stepped over, not checked; escaped tells
-  // whether there is any.
-  const char* closingQuoteEnd(bool& escaped) const {
-    escaped = false;
-    for (const char* at = m_at + 1; at < m_end;) {
-      at = quoteOrBackslash(at, m_end);
-      if (at == m_end) return nullptr;
-      if (*at == '"') return at + 1;
-      escaped = true;
-      at += 2;  // a backslash and the byte it escapes
+  // Where the quoted word at m_at closes: its closing quote, or null when it
+  // has none. Each byte is looked at once: a backslash steps over the byte it
+  // escapes, and the next quote is looked for again only once passed.
+  const char* closingQuote() const {
+    const char* at = m_at + 1;
+    for (const char* quote = find(at, m_end, '"'); quote != nullptr;) {
+      const char* backslash = find(at, quote, '\\');
+      if (backslash == nullptr) return quote;
+      at = backslash + 2;
+      if (at > quote) quote = at <= m_end ? find(at, m_end, '"') : nullptr;
     }
     return nullptr;
   }
 
-  // Reads the quoted word at m_at into text; runs without escapes are copied
-  // whole. Reasons come in the order the bytes give them: a bad escape before
-  // the quote that is missing, or the blank that should follow it.
-  bool readQuoted(HString& text, HString& error) {
-    bool escaped = false;
-    const char* closed = closingQuoteEnd(escaped);
+  // Reads the quoted word at m_at into text, in one pass: runs without
+  // escapes are copied whole. Reasons come in the order the bytes give them:
+  // a bad escape before the quote that is missing, or what should follow it
+  // (a blank; in an array, a comma or its ]).
+  bool readQuoted(HString& text, bool inArray, HString& error) {
+    const char* closed = closingQuote();
     const char* limit = closed != nullptr ? closed : m_end;
-    // The decoded text is never longer than the bytes after the opening quote.
+    // The decoded text is never longer than the bytes between the quotes.
     char* const start = text.GetBuffer(static_cast<int>(limit - m_at - 1));
-    if (closed != nullptr && !escaped) {  // the usual word: its bytes as they are
-      memcpy(start, m_at + 1, static_cast<size_t>(closed - m_at - 2));
-      text.ReleaseBuffer(static_cast<int>(closed - m_at - 2));
-      m_at = closed;
-      if (m_at == m_end || isWordSeparator(*m_at)) return true;
-      error = "a blank must follow a closing quote";
-      return false;
-    }
     char* out = start;
-    for (const char* at = m_at + 1;;) {
-      const char* stop = quoteOrBackslash(at, limit);
+    for (const char* at = m_at + 1; error.IsEmpty();) {
+      const char* backslash = find(at, limit, '\\');
+      const char* stop = backslash != nullptr ? backslash : limit;
       memcpy(out, at, static_cast<size_t>(stop - at));
       out += stop - at;
-      if (stop == limit || (*stop == '\\' && stop + 1 == limit)) {
-        error = "unterminated string";
-        break;
-      }
-      if (*stop == '"') {
-        text.ReleaseBuffer(static_cast<int>(out - start));
-        m_at = closed;
-        if (m_at == m_end || isWordSeparator(*m_at)) return true;
-        error = "a blank must follow a closing quote";
-        return false;
-      }
-      const char letter = stop[1];
-      at = stop + 2;
-      if (escapedCharacter(letter) != '\0') {
-        *out++ = escapedCharacter(letter);
-        continue;
-      }
-      if (letter != 'x') {
-        error.Format("unknown escape \\%c", letter);
-        break;
-      }
+      if (stop == limit) break;
+      at = readEscape(stop, limit, out, error);
+    }
+    if (error.IsEmpty() && closed == nullptr) error = "unterminated string";
+    if (!error.IsEmpty()) {
+      text.ReleaseBuffer(0);
+      return false;
+    }
+    text.ReleaseBuffer(static_cast<int>(out - start));
+    m_at = closed + 1;
+    if (m_at == m_end || isWordSeparator(*m_at) || (inArray && (*m_at == ',' || *m_at == ']')))
+      return true;
+    error =
+        inArray ? "array elements are separated by commas" : "a blank must follow a closing quote";
+    return false;
+  }
+
+  // Decodes the escape whose backslash is at (before limit) into out, moving
+  // out past what it wrote; returns where the text goes on, or sets error.
+  static const char* readEscape(const char* at, const char* limit, char*& out, HString& error) {
+    if (at + 1 == limit) {
+      error = "unterminated string";
+      return limit;
+    }
+    const char letter = at[1];
+    at += 2;
+    if (escapedCharacter(letter) != '\0') {
+      *out++ = escapedCharacter(letter);
+      return at;
+    }
+    uint32_t character = 0;
+    if (letter == 'x') {
       const int high = at < limit ? hexDigit(at[0]) : -1;
       const int low = at + 1 < limit ? hexDigit(at[1]) : -1;
       if (high < 0 || low < 0) {
         error = "\\x needs two hex digits";
-        break;
+        return limit;
       }
       if (high == 0 && low == 0) {
         error = "a string cannot hold a NUL byte";
-        break;
+        return limit;
       }
       *out++ = static_cast<char>(high * 16 + low);
-      at += 2;
+      return at + 2;
     }
-    text.ReleaseBuffer(0);
+    if (letter != 'u' || at == limit || *at != '{') {
+      error.Format("unknown escape \\%c", letter);
+      return limit;
+    }
+    // \u{X...}: one to six hex digits, a Unicode scalar value, as UTF-8.
+    const char* digit = at + 1;
+    for (; digit < limit && digit - at <= 7 && hexDigit(*digit) >= 0; ++digit)
+      character = character * 16 + static_cast<uint32_t>(hexDigit(*digit));
+    if (digit == at + 1 || digit - at > 7 || digit == limit || *digit != '}') {
+      error = "\\u{ needs one to six hex digits and a closing }";
+      return limit;
+    }
+    if (character == 0) {
+      error = "a string cannot hold a NUL byte";
+    } else if (character >= 0xD800 && character <= 0xDFFF) {
+      error.Format("\\u{%X} is a surrogate, which is no character", character);
+    } else if (character > 0x10FFFF) {
+      error.Format("\\u{%X} is beyond U+10FFFF", character);
+    }
+    if (!error.IsEmpty()) return limit;
+    out += encodeUtf8(character, out);
+    return digit + 1;
+  }
+
+  // Reads the array literal at m_at, ["a", "b"]: double-quoted strings
+  // between brackets, separated by commas, blanks allowed around each.
+  bool readArray(ScriptWord& word, HString& error) {
+    word.kind = ScriptWord::Array;
+    word.elements = Owned<TArray<HString>>(new TArray<HString>());
+    ++m_at;
+    for (bool first = true;; first = false) {
+      while (m_at < m_end && isWordSeparator(*m_at)) ++m_at;
+      if (m_at == m_end) {
+        error = "an array needs its closing ]";
+        return false;
+      }
+      if (first && *m_at == ']') break;
+      if (*m_at != '"') {
+        error = "an array holds double-quoted strings only";
+        return false;
+      }
+      HString element;
+      if (!readQuoted(element, true, error)) return false;
+      word.elements->add(static_cast<HString&&>(element));
+      while (m_at < m_end && isWordSeparator(*m_at)) ++m_at;
+      if (m_at < m_end && *m_at == ']') break;
+      if (m_at == m_end || *m_at != ',') {
+        error = m_at == m_end ? "an array needs its closing ]"
+                              : "array elements are separated by commas";
+        return false;
+      }
+      ++m_at;
+    }
+    ++m_at;  // the ]
+    if (m_at == m_end || isWordSeparator(*m_at)) return true;
+    error = "a blank must follow an array's closing ]";
     return false;
   }
 
@@ -174,21 +230,35 @@ class WordSplitter {
   const char* m_end;
 };
 
-// Where a case's note may begin: the first comment outside a quoted word, or
-// the first quoted word that is malformed (unterminated, or its closing quote
-// not followed by a blank); the length when there is neither.
+constexpr size_t kUnclosed = static_cast<size_t>(-1);
+
+// Past the quoted word whose opening quote is at pos: just after its closing
+// quote, or kUnclosed when it has none.
+size_t quotedEnd(const char* line, size_t length, size_t pos) {
+  for (++pos; pos < length && line[pos] != '"'; ++pos) pos += line[pos] == '\\' ? 1 : 0;
+  return pos < length ? pos + 1 : kUnclosed;
+}
+
+// Where a case's note may begin: the first comment outside a quoted word or
+// an array, or the first quoted word or array that is malformed (unclosed,
+// or not followed by a blank); the length when there is neither.
 size_t noteSearchStart(const char* line, size_t length) {
   for (size_t pos = 0; pos < length;) {
     while (pos < length && isWordSeparator(line[pos])) ++pos;
     if (pos == length || line[pos] == '#') return pos;
     const size_t start = pos;
-    if (line[pos] != '"') {
+    if (line[pos] == '"') {
+      pos = quotedEnd(line, length, pos);
+    } else if (line[pos] == '[') {
+      // The quoted words inside an array may hold blanks, # and ].
+      for (++pos; pos < length && line[pos] != ']';)
+        pos = line[pos] == '"' ? quotedEnd(line, length, pos) : pos + 1;
+      pos = pos < length ? pos + 1 : kUnclosed;
+    } else {
       while (pos < length && !isWordSeparator(line[pos])) ++pos;
       continue;
     }
-    for (++pos; pos < length && line[pos] != '"'; ++pos) pos += line[pos] == '\\' ? 1 : 0;
-    if (pos >= length || (pos + 1 < length && !isWordSeparator(line[pos + 1]))) return start;
-    ++pos;
+    if (pos == kUnclosed || (pos < length && !isWordSeparator(line[pos]))) return start;
   }
   return length;
 }
@@ -226,6 +296,8 @@ void readScriptLine(const char* line, size_t length, bool cases, ScriptLine& par
   parsed.arrowEnd = 0;
   parsed.caseLength = length;
   if (cases) findNote(line, length, noteSearchStart(line, length), parsed);
+  // What ends a case is no part of it: blanks after it, or a CRLF line's \r.
+  while (parsed.caseLength > 0 && isWordSeparator(line[parsed.caseLength - 1])) --parsed.caseLength;
   if (memchr(line, '\0', parsed.caseLength) != nullptr) {
     parsed.error = "a line cannot hold a NUL byte";
     return;

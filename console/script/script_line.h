@@ -1,10 +1,13 @@
 // The console's line syntax: name [-option [value]]... [argument]...
 // Words are separated by blanks. A word in double quotes is a string, with
-// the escapes \" \\ \t \n \r and \xHH (a NUL byte is refused). A bare word
-// that is a decimal integer, optionally with a leading minus, is an integer;
-// a bare word of a dash and a letter names an option; any other bare word is
-// a string. A word that begins with # starts a comment that runs to the end
-// of the line.
+// the escapes \" \\ \t \n \r, \xHH for a byte and \u{X...} for a character
+// (one to six hex digits of a Unicode scalar value, written as UTF-8); a NUL
+// byte is refused. A bracketed list of double-quoted words, ["a", "b"], is an
+// array of strings. A bare word that is a decimal integer, optionally with a
+// leading minus, is an integer; a bare word of a dash and a letter names an
+// option; any other bare word is a string. A word that begins with # starts
+// a comment that runs to the end of the line. Reading a line takes time in
+// proportion to its length.
 //
 // A script case is a line with its expected outcome written beside it, after
 // the first "# =>" that begins a word outside a quoted word; where a quoted
@@ -14,16 +17,19 @@
 #include <stddef.h>
 
 #include "hstring.h"
+#include "system/owned.h"
 #include "tarray.h"
 
 // A byte that separates words: a blank, or what is left of a line end.
 bool isWordSeparator(char c);
 
 struct ScriptWord {
-  enum Kind { String, Integer, Option };
+  enum Kind { String, Integer, Option, Array };
   Kind kind = String;
-  HString text;    // the string; an integer or an option as written, its dash included
-  int number = 0;  // the value of an Integer word
+  HString text;         // the string; an integer or an option as written, its dash included
+  int number = 0;       // the value of an Integer word
+  bool quoted = false;  // a String written in double quotes
+  Owned<TArray<HString>> elements;  // an Array's strings
 };
 
 // A line read once: its words, or why it cannot be run, and for a script

@@ -23,6 +23,13 @@ const char kForms[] =
     "> ```tavix\n> strLength a # => 9\n> ```\nprose # => 1\n\n"
     "```tavix\nstrLength a # => 9\n  ```\nprose # => 1\n";
 
+// A folder's path as JUnit's class names begin: its slashes dots, the
+// leading one dropped.
+std::string classNameOf(std::string path) {
+  for (char& c : path) c = c == '/' ? '.' : c;
+  return path.substr(path.find_first_not_of('.'));
+}
+
 // Each test's suite lies in a folder of the test's own.
 class CheckSuiteTest : public ::testing::Test {
  protected:
@@ -137,7 +144,7 @@ TEST_F(CheckSuiteTest, UpdateRewritesOnlyTheNotes) {
   const std::u16string pairs = u"strLeft \"\U00010000\U0001F600\" 8 # => ";
   const std::string wide = put("suite/wide.tavix", utf16(pairs + u"9\r\n"));
   EXPECT_EQ(runHost({"--check", "--update", wide}).status, 0);
-  EXPECT_EQ(readFile(wide), utf16(pairs + u"\"\\xf0\\x90\\x80\\x80\\xf0\\x9f\\x98\\x80\"\r\n"));
+  EXPECT_EQ(readFile(wide), utf16(pairs + u"\"\U00010000\U0001F600\"\r\n"));
   // So is one ending in half a unit, here where a read block begins.
   const std::string lone = utf16(u"# \xdc00\nstrLength a # => 9\n");
   const std::string halfUnit =
@@ -184,12 +191,15 @@ TEST_F(CheckSuiteTest, ReportsHoldEveryByteValidly) {
   const std::string tap = root + "report.tap";
   EXPECT_EQ(runHost({"--check", "--junit", xml, "--tap", tap, suite}).status, 1);
   const std::string report = readFile(xml);
+  // The class is the file's path dotted; the failure's message holds both
+  // outcomes on one line.
+  const std::string dotted = classNameOf(suite);
   EXPECT_NE(
-      report.find("<testcase classname=\"" + suite + "/a.tavix\" name=\"" + suite +
-                  "/a.tavix:1\">\n      <failure message=\"the outcome differs from the "
-                  "note\">case: strLeft &quot;\\x01]]&gt;&amp;&lt;\\xff\\&quot;&quot; -1\n"
-                  "expected: &quot;x&quot;\nactual: &quot;\\x01]]&gt;&amp;&lt;\\xff\\&quot;&quot;"
-                  "</failure>"),
+      report.find("<testcase classname=\"" + dotted + ".a\" name=\"" + suite +
+                  "/a.tavix:1\">\n      <failure message=\"expected: &quot;x&quot;; actual: "
+                  "&quot;\\x01]]&gt;&amp;&lt;\\xff\\&quot;&quot;\">case: strLeft "
+                  "&quot;\\x01]]&gt;&amp;&lt;\\xff\\&quot;&quot; -1\nexpected: &quot;x&quot;\n"
+                  "actual: &quot;\\x01]]&gt;&amp;&lt;\\xff\\&quot;&quot;</failure>"),
       std::string::npos)
       << report;
   EXPECT_EQ(
@@ -214,7 +224,7 @@ TEST_F(CheckSuiteTest, ReportsHoldEveryByteValidly) {
                 suite +
                 "/empty.tavix\" tests=\"1\" failures=\"1\" errors=\"0\">\n    <testcase "
                 "classname=\"" +
-                suite + "/empty.tavix\" name=\"" + suite +
+                classNameOf(suite) + ".empty\" name=\"" + suite +
                 "/empty.tavix\">\n      <failure message=\"no cases found\"/>\n    </testcase>\n  "
                 "</testsuite>\n</testsuites>\n");
   // Lines from -e get both reports as well.

@@ -53,10 +53,14 @@ TEST(ConsoleTest, UsageAndLoadErrorsExitWithTwo) {
     EXPECT_EQ(runHost({"--module", module, "-e", "x"}).all(),
               "2||tavix-host: " + module + " " + said[fault] + "\n");
   }
+  // Two modules may not register a command of one name.
+  const std::string commands = hostFolder() + "TavixStringCmds.hll";
+  EXPECT_EQ(
+      runHost({"--module", commands, "--module", commands, "-e", "x"}).all(),
+      "2||tavix-host: strCompare is registered by both " + commands + " and " + commands + "\n");
   for (const std::vector<std::string>& args : {std::vector<std::string>{"--bogus"},
                                                {"-e"},
                                                {"--json", "--check"},
-                                               {"--module", "a", "--module", "b"},
                                                {"a", "b"},
                                                {"-e", "strLength a", writeFile("script", "")},
                                                {"--junit", "r.xml", "-e", "x"},
@@ -71,7 +75,10 @@ TEST(ConsoleTest, UsageAndLoadErrorsExitWithTwo) {
 TEST(ConsoleTest, PlainListingShowsEachRegistration) {
   const HostRun run = runHost({"--list"});
   EXPECT_EQ(run.status, 0);
-  EXPECT_EQ(run.out.substr(0, 36), "maker: Orlem\npublisher: Orlem\nbuildD");
+  // Each module found beside the console, with its identity.
+  EXPECT_EQ(run.out.find("module: TavixStringCmds.hll\nmaker: Orlem\npublisher: Orlem\n"), 0u);
+  EXPECT_NE(run.out.find("\n\nmodule: TavixStringExtras.hll\nmaker: Orlem\npublisher: Orlem\n"),
+            std::string::npos);
   // Each command by its name, whatever its place.
   EXPECT_NE(run.out.find(" strTokArray (String): Get HString Token Array\n  usage: strTokArray "
                          "\"string\"\n  options: -delims VALUE -matchAll\n  returns: array of "
@@ -229,9 +236,10 @@ TEST(ConsoleTest, AModulePathIsAFilePath) {
             "2||tavix-host: cannot load fifo: not a regular file\n");
 }
 
-// Printable characters in UTF-8 are shown as they are, in any language;
-// controls (C0, DEL, C1), invalid UTF-8, bidirectional controls and a stray
-// byte-order mark are shown byte by byte as \xHH.
+// Printable characters in UTF-8 are shown as they are, in any language; a
+// character that hides text (C1 and bidirectional controls, separators, a
+// stray byte-order mark, non-characters) as \u{X}; a byte that is no
+// character (C0, DEL, invalid UTF-8) as \xHH.
 TEST(ConsoleTest, MessagesAndResultsShowOnlyPrintableCharactersAsTheyAre) {
   EXPECT_EQ(
       runHost(
@@ -242,11 +250,10 @@ TEST(ConsoleTest, MessagesAndResultsShowOnlyPrintableCharactersAsTheyAre) {
           "\"\xc3\xa9\xe6\x97\xa5\x9b\xc2\x9b\xe2\x80\xae\xef\xbb\xbf\x7f\xc0\xaf\xed\xa0\x80\" "
           "-1\nstrLeft \"\xdf\xbf\xe0\xa0\x80\xf0\x90\x80\x80\xf3\xa0\x84\x80\xe0\x80\x80\" -1\n")
           .all(),
-      "1|2\n\"\xc3\xa9\xe6\x97\xa5\\x9b\\xc2\\x9b\\xe2\\x80\\xae\\xef\\xbb\\xbf\\x7f\\xc0\\xaf"
-      "\\xed\\xa0\\x80\"\n\"\xdf\xbf\xe0\xa0\x80\xf0\x90\x80\x80\xf3\xa0\x84\x80\\xe0\\x80\\x80\"\n"
-      "|line 1: "
-      "unknown command \\x1b[31mRED\n"
-      "line 3: unknown command \\xc2\\x9b2J\n");
+      "1|2\n\"é日\\x9b\\u{9B}\\u{202E}\\u{FEFF}\\x7f\\xc0\\xaf\\xed\\xa0\\x80\"\n"
+      "\"\xdf\xbf\xe0\xa0\x80\xf0\x90\x80\x80\xf3\xa0\x84\x80\\xe0\\x80\\x80\"\n"
+      "|line 1: unknown command \\x1b[31mRED\n"
+      "line 3: unknown command \\u{9B}2J\n");
   // Each range of hiding characters, with the printable characters around it.
   EXPECT_EQ(
       runHost(
@@ -256,11 +263,9 @@ TEST(ConsoleTest, MessagesAndResultsShowOnlyPrintableCharactersAsTheyAre) {
            "\xe2\x81\xa5\xe2\x81\xa6\xe2\x81\xa9\xe2\x81\xaa "
            "\xef\xbb\xbe\xef\xbb\xbf\xef\xbf\xbd\xef\xbf\xbe\xef\xbf\xbf \xc2\x9f\xc2\xa0\" -1"})
           .out,
-      "\"\xd8\x9b\\xd8\\x9c\xd8\x9d \xe2\x80\x8d\\xe2\\x80\\x8e\\xe2\\x80\\x8f\xe2\x80\x90 "
-      "\xe2\x80\xa7\\xe2\\x80\\xa8\\xe2\\x80\\xae\xe2\x80\xaf "
-      "\xe2\x81\xa5\\xe2\\x81\\xa6\\xe2\\x81\\xa9\xe2\x81\xaa "
-      "\xef\xbb\xbe\\xef\\xbb\\xbf\xef\xbf\xbd\\xef\\xbf\\xbe\\xef\\xbf\\xbf "
-      "\\xc2\\x9f\xc2\xa0\"\n");
+      "\"\xd8\x9b\\u{61C}\xd8\x9d \xe2\x80\x8d\\u{200E}\\u{200F}\xe2\x80\x90 "
+      "\xe2\x80\xa7\\u{2028}\\u{202E}\xe2\x80\xaf \xe2\x81\xa5\\u{2066}\\u{2069}\xe2\x81\xaa "
+      "\xef\xbb\xbe\\u{FEFF}\xef\xbf\xbd\\u{FFFE}\\u{FFFF} \\u{9F}\xc2\xa0\"\n");
 }
 
 // From a script, each message says where: FILE:LINE:, the form editors and

@@ -17,6 +17,7 @@
 #endif
 
 #include "host/module_loader.h"
+#include "host/module_set.h"
 #include "host/plugin_session.h"
 #include "module_malloc_hook.h"
 #include "out_of_memory.h"

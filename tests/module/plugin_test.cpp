@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/module_loader.h"
+#include "host/module_set.h"
 #include "host/plugin_session.h"
 #include "plugin_exports.h"
 #include "script/script_values.h"

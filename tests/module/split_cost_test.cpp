@@ -9,6 +9,7 @@
 #include <string>
 
 #include "host/module_loader.h"
+#include "host/module_set.h"
 #include "host/plugin_session.h"
 #include "plugin_exports.h"
 #include "script/script_values.h"

@@ -158,7 +158,8 @@ TEST(PromptTest, GreetsRunsEachLineAndCompletesNamesFromTheRegistration) {
   const std::string home = freshFolder();
   Terminal terminal(home, home + "state");
   EXPECT_NE(terminal.waitFor("tavix> ").find(
-                "Tavix String Commands 2.00 - .help lists the commands; .quit or Ctrl-D leaves\n"),
+                "Tavix String Commands 2.00 and Tavix String Extras 1.00 - .help lists the "
+                "commands; .quit or Ctrl-D leaves\n"),
             std::string::npos);
   terminal.type("strLen\t\"abc\"\r");
   EXPECT_NE(terminal.waitFor("\n3\ntavix> ").find("strLength \"abc\""), std::string::npos);
@@ -166,7 +167,7 @@ TEST(PromptTest, GreetsRunsEachLineAndCompletesNamesFromTheRegistration) {
   EXPECT_NE(terminal.waitFor("strLeft  strLength").size(), 0u);
   terminal.type("ngth x\r");
   terminal.waitFor("\n1\ntavix> ");
-  terminal.type("strT\t \"a b\"\r");  // strTok and strTokArray: their common part is put in
+  terminal.type("strTo\t \"a b\"\r");  // strTok and strTokArray: their common part is put in
   terminal.waitFor("\"a\"\ntavix> ");
   terminal.type("  strCompare -n\ta A\r");
   EXPECT_NE(terminal.waitFor("\n0\ntavix> ").find("strCompare -noCase a A"), std::string::npos);
