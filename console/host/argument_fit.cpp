@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include "text/byte_buffer.h"
+#include "text/display_width.h"
 #include "text/memory_output.h"
 #include "text/text_escape.h"
 
@@ -43,17 +44,32 @@ const char* kindOf(Variable::VarType type) {
   return "no value";
 }
 
-// An argument as a script writes it: a string quoted (its start, when long),
-// an integer in decimal.
+// A string as a script writes it, its start when long (cut where a
+// character begins).
+void writeStart(TextOutput& out, const char* text) {
+  const size_t length = strlen(text);
+  const size_t shown = length <= kShownBytes ? length : characterStart(text, kShownBytes);
+  writeText(out, text, shown, Escaping::Script);
+  if (shown < length) out << "...";
+}
+
+// An argument as a script writes it: an integer in decimal, a string quoted
+// (its start, when long), an array as a bracketed list (its first elements).
 void writeArgument(TextOutput& out, const Variable& value) {
   if (value.getType() == Variable::TypeInt) {
     out << value.getIntValue(-1);
     return;
   }
-  const char* text = value.getStringValue(-1);
-  const size_t length = strlen(text);
-  writeText(out, text, length < kShownBytes ? length : kShownBytes, Escaping::Script);
-  if (length > kShownBytes) out << "...";
+  if (value.getType() != Variable::TypeStringArray) {
+    writeStart(out, value.getStringValue(-1));
+    return;
+  }
+  out << '[';
+  for (int i = 0; i < value.getCount() && i < 3; ++i) {
+    out << (i == 0 ? "" : ", ");
+    writeStart(out, value.getStringValue(i));
+  }
+  out << (value.getCount() > 3 ? ", ...]" : "]");
 }
 
 }  // namespace
@@ -72,7 +88,10 @@ void explainArguments(const char* syntax, const TArray<Variable>& args, HString&
     for (int i = 0; i < named; ++i) {
       syntaxWords(syntax, i, word);
       const bool wantsString = word.start[0] == '"';
-      const Variable::VarType wanted = wantsString ? Variable::TypeString : Variable::TypeInt;
+      const bool wantsArray = word.length == 5 && strncmp(word.start, "array", 5) == 0;
+      const Variable::VarType wanted = wantsString  ? Variable::TypeString
+                                       : wantsArray ? Variable::TypeStringArray
+                                                    : Variable::TypeInt;
       if (args[i].getType() == wanted) continue;
       const size_t nameStart = wantsString ? 1 : 0;
       const size_t nameLength = word.length - (wantsString && word.length >= 2 ? 2 : 0);

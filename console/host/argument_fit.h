@@ -1,7 +1,8 @@
 // Why a line's arguments do not fit a command's syntax text, said of the first
 // argument that does not fit: "argument 3 (index): an integer is needed, "1"
 // is a string". A syntax text names one argument a word: a word in double
-// quotes a string, a bare word an integer.
+// quotes a string, the bare word array an array of strings, any other bare
+// word an integer.
 #pragma once
 
 #include "hstring.h"
