@@ -1,0 +1,125 @@
+#!/usr/bin/env python3
+"""TavixStringExtras against Python's own string operations, on seeded random
+inputs: each command where Python has the same operation runs through the
+console (--json, one line each) and its result must be Python's, byte for
+byte. Strings are bytes, or UTF-8 text for the -utf8 and character commands.
+  extras_differential.py TAVIX-HOST [SEED]"""
+import base64
+import fnmatch
+import json
+import random
+import subprocess
+import sys
+
+host = sys.argv[1]
+rng = random.Random(int(sys.argv[2]) if len(sys.argv) > 2 else 2026)
+ALPHABET = b'abcAB ,-*?\t\xc3\xa9\xff\x80'
+TEXT = 'abcAB ,-é日😀\u3000'
+
+
+def some_bytes(most=12, alphabet=ALPHABET):
+    return bytes(rng.choice(alphabet) for _ in range(rng.randint(0, most)))
+
+
+def some_text(most=8):
+    return ''.join(rng.choice(TEXT) for _ in range(rng.randint(0, most)))
+
+
+def quoted(data):
+    """A string as the console's line syntax writes it, every byte exact."""
+    if isinstance(data, str):
+        data = data.encode()
+    out = []
+    for byte in data:
+        char = chr(byte)
+        if char in '"\\':
+            out.append('\\' + char)
+        elif 0x20 <= byte < 0x7f:
+            out.append(char)
+        else:
+            out.append('\\x%02x' % byte)
+    return '"' + ''.join(out) + '"'
+
+
+def pattern(characters):
+    """A glob pattern without backslashes: literals, ?, * and closed sets."""
+    pieces = []
+    for _ in range(rng.randint(0, 5)):
+        kind = rng.random()
+        if kind < 0.2:
+            pieces.append('*')
+        elif kind < 0.35:
+            pieces.append('?')
+        elif kind < 0.55:
+            members = ''.join(rng.choice('abcé日-') for _ in range(rng.randint(1, 3)))
+            pieces.append('[' + rng.choice(['', '!']) + members + ']')
+        else:
+            pieces.append(rng.choice('abcAé日') if characters else rng.choice('abcA'))
+    return ''.join(pieces)
+
+
+cases = []  # (line, the result Python gives)
+for _ in range(150):
+    ascii_text = bytes(rng.choice(b'abcXYZ 09,;') for _ in range(rng.randint(0, 10)))
+    cases.append((f'strUpper {quoted(ascii_text)}', ascii_text.upper()))
+    cases.append((f'strLower {quoted(ascii_text)}', ascii_text.lower()))
+    data, chars = some_bytes(), some_bytes(3)
+    for flags, method in (('', bytes.strip), ('-left ', bytes.lstrip), ('-right ', bytes.rstrip)):
+        cases.append((f'strTrim {flags}-chars {quoted(chars)} {quoted(data)}',
+                      method(data, chars) if chars else data))
+    text, text_chars = some_text(), some_text(2)
+    if text_chars:
+        cases.append((f'strTrim -utf8 -chars {quoted(text_chars)} {quoted(text)}',
+                      text.strip(text_chars).encode()))
+    count = rng.randint(0, 5)
+    cases.append((f'strRepeat {quoted(data)} {count}', data * count))
+    cases.append((f'strReverse {quoted(data)}', data[::-1]))
+    cases.append((f'strReverse -utf8 {quoted(text)}', text[::-1].encode()))
+    parts = [some_bytes(4) for _ in range(rng.randint(0, 4))]
+    separator = some_bytes(2)
+    cases.append((f'strJoin [{", ".join(quoted(p) for p in parts)}] {quoted(separator)}',
+                  separator.join(parts)))
+    glob = pattern(False).encode()
+    subject = bytes(rng.choice(b'abcA\xc3\xa9-') for _ in range(rng.randint(0, 6)))
+    cases.append((f'strMatch {quoted(glob)} {quoted(subject)}',
+                   int(fnmatch.fnmatchcase(subject, glob))))
+    glob_text, subject_text = pattern(True), ''.join(rng.choice('abcé日-') for _ in range(rng.randint(0, 5)))
+    cases.append((f'strMatch -utf8 {quoted(glob_text)} {quoted(subject_text)}',
+                   int(fnmatch.fnmatchcase(subject_text, glob_text))))
+    needle = some_bytes(2) or b'a'
+    cases.append((f'strCount {quoted(data)} {quoted(needle)}', data.count(needle)))
+    cases.append((f'strFindLast {quoted(data)} {quoted(needle)}', data.rfind(needle)))
+    prefix = data[:rng.randint(0, 3)] if rng.random() < 0.5 else some_bytes(2)
+    cases.append((f'strStartsWith {quoted(data)} {quoted(prefix)}', int(data.startswith(prefix))))
+    cases.append((f'strEndsWith {quoted(data)} {quoted(prefix)}', int(data.endswith(prefix))))
+    cases.append((f'strCharLength {quoted(text)}', len(text)))
+    first, take = rng.randint(0, 9), rng.choice([-1, 0, 1, 2, 5])
+    cases.append((f'strCharMid {quoted(text)} {first} {take}',
+                  (text[first:] if take == -1 else text[first:first + take]).encode()))
+    width, fill = rng.randint(0, 14), rng.choice(b'.x\xff')
+    cases.append((f'strPad -fill {quoted(bytes([fill]))} {quoted(data)} {width}',
+                  data.ljust(width, bytes([fill]))))
+    cases.append((f'strPad -left -fill {quoted(bytes([fill]))} {quoted(data)} {width}',
+                  data.rjust(width, bytes([fill]))))
+    fill_text = rng.choice('.é日')
+    cases.append((f'strPad -utf8 -left -fill {quoted(fill_text)} {quoted(text)} {width}',
+                  text.rjust(width, fill_text).encode()))
+
+lines = '\n'.join(line for line, _ in cases) + '\n'
+run = subprocess.run([host, '--json'], input=lines.encode(), capture_output=True)
+outcomes = [json.loads(line) for line in run.stdout.decode().splitlines()]
+failures = 0
+for (line, expected), outcome in zip(cases, outcomes):
+    value = outcome.get('value')
+    if 'value_bytes' in outcome:
+        value = base64.b64decode(outcome['value_bytes'])
+    elif isinstance(value, str):
+        value = value.encode()
+    if not outcome['ok'] or value != expected:
+        failures += 1
+        print(f'differs: {line}\n  Python: {expected!r}\n  console: {outcome}')
+if len(outcomes) != len(cases):
+    print(f'{len(cases)} lines run, {len(outcomes)} outcomes')
+    failures += 1
+print(f'{len(cases)} lines against Python, {failures} differ')
+sys.exit(1 if failures else 0)
