@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs the stand-in TavixCore SDK from a build folder into a fresh prefix,
-# builds the module alone against it, twice (through the SDK's CMake package,
-# and through FindTavixCore.cmake with only its headers and library), and runs
-# every script case with the SDK's console on each module built; the module's
-# TavixCore imports must be the pinned ones.
+# builds both modules alone against it, twice (through the SDK's CMake
+# package, and through FindTavixCore.cmake with only its headers and
+# library), and runs every script case with the SDK's console on the modules
+# built; each module's TavixCore imports must be the pinned ones.
 #   module-alone.sh linux|windows BUILD-FOLDER WORK-FOLDER
 set -euo pipefail
 platform=$1

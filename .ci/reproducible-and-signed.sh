@@ -12,8 +12,8 @@ cd "$(dirname "$0")/.."
 work=$(mktemp -d "$1/repro.XXXXXX")
 SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
 export SOURCE_DATE_EPOCH
-zips=(TavixStringCmds-2.0-windows-x64.zip TavixStringCmds-2.0-windows-x64-symbols.zip
-  TavixCore-sdk-2.0-windows-x64.zip)
+zips=(TavixStringCmds-2.0-windows-x64.zip TavixStringExtras-2.0-windows-x64.zip
+  TavixStringCmds-2.0-windows-x64-symbols.zip TavixCore-sdk-2.0-windows-x64.zip)
 
 same() {  # FILE-A FILE-B
   cmp "$1" "$2" || { echo "not reproducible: $1 and $2 differ"; exit 1; }
@@ -25,18 +25,19 @@ for build in one:UTC:022 two:Asia/Kolkata:077; do
     umask "$mask"
     export TZ=$zone
     cmake --preset default -B "$work/linux-$name" >/dev/null
-    cmake --build "$work/linux-$name" --target TavixStringCmds >/dev/null
+    cmake --build "$work/linux-$name" --target TavixStringCmds TavixStringExtras >/dev/null
     cmake --preset windows -B "$work/windows-$name" >/dev/null
     cmake --build "$work/windows-$name" >/dev/null
     cd "$work/windows-$name" && cpack >/dev/null
   )
 done
 same "$work"/linux-{one,two}/bin/TavixStringCmds.hll
-for file in bin/TavixStringCmds.hll bin/TavixCore.dll bin/tavix-host.exe "${zips[@]}" \
+same "$work"/linux-{one,two}/bin/TavixStringExtras.hll
+for file in bin/TavixStringCmds.hll bin/TavixStringExtras.hll bin/TavixCore.dll bin/tavix-host.exe "${zips[@]}" \
   "${zips[@]/%/.sha256}"; do
   same "$work/windows-one/$file" "$work/windows-two/$file"
 done
-echo "reproducible across time zones and umasks: the Linux module, the Windows binaries, the ZIPs and their sums"
+echo "reproducible across time zones and umasks: the Linux modules, the Windows binaries, the ZIPs and their sums"
 
 certificate() {  # NAME NOT-BEFORE NOT-AFTER: a self-signed code-signing certificate and its key
   local folder="$work/ca-$1"
@@ -84,14 +85,16 @@ refused "a key that is not the certificate's" 'cannot sign|does not verify' \
   TAVIX_SIGN_CERT="$work/good-cert.pem" TAVIX_SIGN_KEY="$work/good-key.pem" cpack >/dev/null &&
   sha256sum -c ./*.zip.sha256 >/dev/null)
 mkdir "$work/signed"
-for zip in TavixStringCmds-2.0-windows-x64.zip TavixCore-sdk-2.0-windows-x64.zip; do
+for zip in TavixStringCmds-2.0-windows-x64.zip TavixStringExtras-2.0-windows-x64.zip \
+  TavixCore-sdk-2.0-windows-x64.zip; do
   unzip -q -o "$work/windows-one/$zip" -d "$work/signed"
 done
 for binary in TavixStringCmds-2.0-windows-x64/TavixStringCmds.hll \
+  TavixStringExtras-2.0-windows-x64/TavixStringExtras.hll \
   TavixCore-sdk-2.0-windows-x64/bin/TavixCore.dll TavixCore-sdk-2.0-windows-x64/bin/tavix-host.exe; do
   osslsigncode verify -CAfile "$work/good-cert.pem" -in "$work/signed/$binary" >/dev/null ||
     { echo "signature does not verify: $binary"; exit 1; }
 done
 WINEDEBUG=-all WINEDLLOVERRIDES=mscoree,mshtml= wine \
   "$work/signed/TavixCore-sdk-2.0-windows-x64/bin/tavix-host.exe" --check docs/commands.md
-echo "signed: the module, TavixCore and the console verify, and run"
+echo "signed: the modules, TavixCore and the console verify, and run"

@@ -48,7 +48,8 @@ commands=$(sed -n '/^```sh module-alone-windows$/,/^```$/p' README.md | sed -e '
   -e "s|/opt/tavixcore-windows|$work/readme-sdk|g" -e "s|build/module-windows|$work/readme-module|g")
 [ -n "$commands" ] || { echo "FAILED: the README has no module-alone-windows block"; failed=1; }
 cmake --install "$windows" --prefix "$work/readme-sdk" >/dev/null
-if bash -euo pipefail -c "$commands" >"$work/readme.log" 2>&1 && [ -f "$work/readme-module/TavixStringCmds.hll" ]; then
+if bash -euo pipefail -c "$commands" >"$work/readme.log" 2>&1 && [ -f "$work/readme-module/TavixStringCmds.hll" ] &&
+  [ -f "$work/readme-module/TavixStringExtras.hll" ]; then
   echo "ok: the README's commands for the module alone against the Windows SDK"
 else
   cat "$work/readme.log"

@@ -1,5 +1,5 @@
 # Runs in cpack on the files staged for the Windows ZIPs, before they are
-# packed. With a certificate and its key in TAVIX_SIGN_CERT and TAVIX_SIGN_KEY
+# packed: removes the ZIPs of an earlier run, then signs. With a certificate and its key in TAVIX_SIGN_CERT and TAVIX_SIGN_KEY
 # (PEM files; TAVIX_SIGN_TIMESTAMP_URL, when set, names a time-stamping
 # server; TAVIX_SIGN_CA the certificates to verify against, by default the
 # certificate itself), it signs every binary with Authenticode by
@@ -7,6 +7,14 @@
 # (or a key without its certificate), a signature that does not verify (an
 # expired certificate, a key that is not the certificate's) stops cpack
 # before anything is packed. Without either the binaries stay unsigned.
+# The ZIPs and sums of an earlier run go first, so that a run that fails
+# leaves none that would pass for its own; only files of this project's
+# package names are removed.
+foreach(component MODULE EXTRAS SYMBOLS SDK)
+  set(name "${CPACK_PACKAGE_DIRECTORY}/${CPACK_ARCHIVE_${component}_FILE_NAME}.zip")
+  file(REMOVE "${name}" "${name}.sha256")
+endforeach()
+
 set(certificate "$ENV{TAVIX_SIGN_CERT}")
 set(key "$ENV{TAVIX_SIGN_KEY}")
 if(certificate STREQUAL "" AND key STREQUAL "")
