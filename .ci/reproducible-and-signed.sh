@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds one commit twice, in two folders, with one SOURCE_DATE_EPOCH but
-# another time zone and umask, and fails unless the results are the same
-# byte for byte: the Linux module, and the Windows binaries with their three
-# ZIPs. Then signs the Windows binaries with a throwaway self-signed
+# Builds one commit twice, from two checkouts in two folders (one with a
+# space in its path), with one SOURCE_DATE_EPOCH but another time zone and
+# umask, and fails unless the results are the same byte for byte: the Linux
+# modules, and the Windows binaries, their PDBs and the four ZIPs. Then signs the Windows binaries with a throwaway self-signed
 # certificate and verifies each, and shows that signing fails loudly, before
 # anything is packed: a certificate without its key, an expired certificate,
 # a key that is not the certificate's.
@@ -21,9 +21,13 @@ same() {  # FILE-A FILE-B
 
 for build in one:UTC:022 two:Asia/Kolkata:077; do
   IFS=: read -r name zone mask <<<"$build"
+  checkout="$work/checkout $name"
+  mkdir -p "$checkout"
+  git ls-files -z | xargs -0 cp --parents -t "$checkout"
   (
     umask "$mask"
     export TZ=$zone
+    cd "$checkout"
     cmake --preset default -B "$work/linux-$name" >/dev/null
     cmake --build "$work/linux-$name" --target TavixStringCmds TavixStringExtras >/dev/null
     cmake --preset windows -B "$work/windows-$name" >/dev/null
@@ -33,11 +37,12 @@ for build in one:UTC:022 two:Asia/Kolkata:077; do
 done
 same "$work"/linux-{one,two}/bin/TavixStringCmds.hll
 same "$work"/linux-{one,two}/bin/TavixStringExtras.hll
-for file in bin/TavixStringCmds.hll bin/TavixStringExtras.hll bin/TavixCore.dll bin/tavix-host.exe "${zips[@]}" \
-  "${zips[@]/%/.sha256}"; do
+for file in bin/TavixStringCmds.hll bin/TavixStringExtras.hll bin/TavixCore.dll bin/tavix-host.exe \
+  bin/TavixStringCmds.pdb bin/TavixStringExtras.pdb bin/TavixCore.pdb bin/tavix-host.pdb \
+  "${zips[@]}" "${zips[@]/%/.sha256}"; do
   same "$work/windows-one/$file" "$work/windows-two/$file"
 done
-echo "reproducible across time zones and umasks: the Linux modules, the Windows binaries, the ZIPs and their sums"
+echo "reproducible across checkout folders, time zones and umasks: the Linux modules, the Windows binaries and PDBs, the ZIPs and their sums"
 
 certificate() {  # NAME NOT-BEFORE NOT-AFTER: a self-signed code-signing certificate and its key
   local folder="$work/ca-$1"
@@ -56,10 +61,9 @@ certificate good "$(day yesterday)" "$(day tomorrow)"
 certificate expired "$(day '-3 days')" "$(day '-2 days')"
 certificate other "$(day yesterday)" "$(day tomorrow)"
 
-refused() {  # WHAT PATTERN VARIABLES...: cpack must fail, saying PATTERN, and pack nothing
-  local what=$1 pattern=$2
+refused() {  # WHAT PATTERN VARIABLES...: cpack must fail, saying PATTERN, and leave no ZIP,
+  local what=$1 pattern=$2  # not even one of the run before
   shift 2
-  rm -f "$work/windows-one"/*.zip
   local said
   if said=$(cd "$work/windows-one" && env "$@" cpack 2>&1); then
     echo "FAILED: $what: cpack succeeded"
