@@ -40,9 +40,10 @@ const char* plural(int count, const char* one, const char* many) {
   return count == 1 ? one : many;
 }
 
-// The file's summary line, and its counts added to the tally.
+// The file's summary line, and its counts added to the tally. A file that
+// could not be opened has no summary: the message that says why is its one line.
 void summarize(BufferedWriter& out, const char* name, const CaseJudge& judge, const char* failure,
-               int updated, bool update, Tally& tally) {
+               bool opened, int updated, bool update, Tally& tally) {
   const int cases = judge.casesRun();
   const int differing = judge.casesDiffering();
   ++tally.files;
@@ -50,9 +51,10 @@ void summarize(BufferedWriter& out, const char* name, const CaseJudge& judge, co
   tally.differing += differing;
   tally.updated += updated;
   tally.leftDiffering += differing - updated;
+  if (failure != nullptr) ++tally.unreadable;
+  if (!opened) return;
   writeText(out, name, Escaping::Message);
   if (failure != nullptr) {
-    ++tally.unreadable;
     out << ": reading stopped after " << cases << " cases, " << differing << " of them differing\n";
     return;
   }
@@ -72,28 +74,38 @@ void summarize(BufferedWriter& out, const char* name, const CaseJudge& judge, co
 }
 
 // The cases of the file at name, as lines: for --update read whole into
-// script, which is rewritten from them; otherwise read as they come, through
-// file. False with the reason when the file cannot be read.
-bool openCases(const char* name, bool update, ScriptText& script, OwnedFile& file,
-               Owned<LineSource>& lines, HString& reason) {
+// script, which is rewritten from them (a regular file only); otherwise read
+// as they come, through file. A path the user named may be any stream that
+// can be read (a pipe, a process substitution, /dev/stdin); one found in a
+// folder must be a regular file, since a pipe there would stall the run.
+// False with the reason when the file cannot be read, and what fails.
+bool openCases(const char* name, bool named, bool update, ScriptText& script, OwnedFile& file,
+               Owned<LineSource>& lines, HString& reason, const char*& what) {
+  what = "cannot read";
+  if (update || !named) {
+    if (const char* problem = notRegularFile(name)) {
+      if (update) what = "cannot update";
+      reason = problem;
+      return false;
+    }
+  }
   if (update) {
     if (!readScriptText(name, script, reason)) return false;
     lines = Owned<LineSource>(new TextLines(script.text.data(), script.text.size(),
                                             script.encoding != ScriptText::Encoding::Utf8));
     return true;
   }
-  const char* notFile = notRegularFile(name);
-  file = OwnedFile(notFile == nullptr ? openForReading(name) : nullptr);
+  file = OwnedFile(openForReading(name));
   if (!file) {
-    reason = notFile != nullptr ? notFile : strerror(errno);
+    reason = strerror(errno);
     return false;
   }
   lines = Owned<LineSource>(new FileLines(fileno(file.get())));
   return true;
 }
 
-// Checks one file with commands of its own.
-void checkFile(const char* name, const CheckSettings& settings, BufferedWriter& out,
+// Checks one file with commands of its own; named when the user gave its path.
+void checkFile(const char* name, bool named, const CheckSettings& settings, BufferedWriter& out,
                BufferedWriter& err, Tally& tally) {
   HString error;
   const Owned<ModuleSet> modules = ModuleSet::open(*settings.modulePaths, error);
@@ -103,7 +115,7 @@ void checkFile(const char* name, const CheckSettings& settings, BufferedWriter& 
     return;
   }
   CaseJudge judge(out, settings.colours);
-  for (int i = 0; i < settings.reports.count(); ++i) judge.addListener(settings.reports[i]);
+  for (int i = 0; i < settings.reports->count(); ++i) judge.addListener((*settings.reports)[i]);
   ScriptText script;
   OwnedFile file;
   Owned<LineSource> lines;
@@ -111,7 +123,9 @@ void checkFile(const char* name, const CheckSettings& settings, BufferedWriter& 
   NoteUpdates updates(name, script, out, err, settings.colours);
   if (settings.update) judge.addListener(&updates);
   const char* failure = nullptr;
-  if (!openCases(name, settings.update, script, file, lines, reason)) {
+  const char* what = nullptr;
+  const bool opened = openCases(name, named, settings.update, script, file, lines, reason, what);
+  if (!opened) {
     failure = reason;
     judge.beginSource(name, true);
     judge.endSource(failure);
@@ -124,10 +138,10 @@ void checkFile(const char* name, const CheckSettings& settings, BufferedWriter& 
     }
   }
   if (updates.failed()) tally.cannotGoOn = true;
-  summarize(out, name, judge, failure, updates.updated(), settings.update, tally);
+  summarize(out, name, judge, failure, opened, updates.updated(), settings.update, tally);
   if (failure != nullptr) {
     out.flush();
-    reportError(err, "cannot read", name, failure);
+    reportError(err, what, name, failure);
     err.flush();
   }
 }
@@ -146,8 +160,8 @@ void writeTotal(BufferedWriter& out, const Tally& tally) {
 // Finishes the reports; false when one cannot be written (said on err).
 bool finishReports(const CheckSettings& settings, BufferedWriter& err) {
   bool written = true;
-  for (int i = 0; i < settings.reports.count(); ++i) {
-    if (const char* failure = settings.reports[i]->finish()) {
+  for (int i = 0; i < settings.reports->count(); ++i) {
+    if (const char* failure = (*settings.reports)[i]->finish()) {
       reportError(err, "cannot write the report", nullptr, failure);
       written = false;
     }
@@ -163,7 +177,7 @@ int checkFiles(const CheckSettings& settings, BufferedWriter& out, BufferedWrite
   for (int p = 0; p < settings.paths->count() && !tally.cannotGoOn; ++p) {
     const char* path = (*settings.paths)[p];
     if (!isFolder(path)) {
-      checkFile(path, settings, out, err, tally);
+      checkFile(path, true, settings, out, err, tally);
       continue;
     }
     severalFiles = true;
@@ -180,7 +194,7 @@ int checkFiles(const CheckSettings& settings, BufferedWriter& out, BufferedWrite
       ++tally.withoutCases;
     }
     for (int f = 0; f < files.count() && !tally.cannotGoOn; ++f) {
-      checkFile(files[f], settings, out, err, tally);
+      checkFile(files[f], false, settings, out, err, tally);
     }
   }
   if (severalFiles && !tally.cannotGoOn) writeTotal(out, tally);
@@ -192,10 +206,10 @@ int checkLines(LineSource& lines, const char* source, ModuleSet& modules,
                const CheckSettings& settings, BufferedWriter& out, BufferedWriter& err) {
   Tally tally;
   CaseJudge judge(out, settings.colours);
-  for (int i = 0; i < settings.reports.count(); ++i) judge.addListener(settings.reports[i]);
+  for (int i = 0; i < settings.reports->count(); ++i) judge.addListener((*settings.reports)[i]);
   Console console(modules, judge, out, err);
   console.run(lines, source, false, false);
-  summarize(out, source, judge, lines.failure(), 0, false, tally);
+  summarize(out, source, judge, lines.failure(), true, 0, false, tally);
   if (lines.failure() != nullptr) {
     out.flush();
     reportError(err, "cannot read", source, lines.failure());

@@ -17,7 +17,7 @@ struct CheckSettings {
   const TArray<const char*>* paths;  // scripts and folders
   bool update = false;               // rewrite the notes of cases that differ
   Palette colours;
-  TArray<ReportFile*> reports;
+  const TArray<ReportFile*>* reports = nullptr;  // told of every file and case
   const TArray<HString>* modulePaths =
       nullptr;  // each file's commands come from new plug-ins of them
 };

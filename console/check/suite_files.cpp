@@ -22,10 +22,6 @@ bool endsWith(const char* name, const char* suffix) {
   return length > suffixLength && strcmp(name + length - suffixLength, suffix) == 0;
 }
 
-bool isScriptName(const char* name) {
-  return endsWith(name, ".tavix") || endsWith(name, ".md");
-}
-
 int byPath(const void* a, const void* b) {
   return strcmp(static_cast<const HString*>(a)->GetStr(), static_cast<const HString*>(b)->GetStr());
 }
@@ -95,6 +91,10 @@ bool collect(const char* folder, TArray<HString>& files, HString& reason) {
 }
 
 }  // namespace
+
+bool isScriptName(const char* name) {
+  return endsWith(name, ".tavix") || endsWith(name, ".md");
+}
 
 bool isFolder(const char* path) {
 #if defined(_WIN32)

@@ -6,6 +6,10 @@
 #include "hstring.h"
 #include "tarray.h"
 
+// Whether a file of that name is a script a folder's suite holds: it ends in
+// .tavix or .md.
+bool isScriptName(const char* name);
+
 // Whether path names a folder.
 bool isFolder(const char* path);
 

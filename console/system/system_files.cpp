@@ -84,6 +84,25 @@ const char* notRegularFile(const char* path) {
   return (status.st_mode & _S_IFMT) == _S_IFREG ? nullptr : "not a regular file";
 }
 
+bool isSameFile(const char* a, const char* b) {
+  BY_HANDLE_FILE_INFORMATION information[2];
+  const char* paths[] = {a, b};
+  for (int i = 0; i < 2; ++i) {
+    const OwnedWide wide(systemPath(paths[i]));
+    HANDLE file =
+        wide ? CreateFileW(wide.get(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                           nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr)
+             : INVALID_HANDLE_VALUE;
+    if (file == INVALID_HANDLE_VALUE) return false;
+    const BOOL read = GetFileInformationByHandle(file, &information[i]);
+    CloseHandle(file);
+    if (!read) return false;
+  }
+  return information[0].dwVolumeSerialNumber == information[1].dwVolumeSerialNumber &&
+         information[0].nFileIndexHigh == information[1].nFileIndexHigh &&
+         information[0].nFileIndexLow == information[1].nFileIndexLow;
+}
+
 HString executableDirectory() {
   const DWORD capacity = 32768;  // the longest path the system has
   const OwnedWide path(new wchar_t[capacity]);
@@ -106,6 +125,13 @@ const char* notRegularFile(const char* path) {
   struct stat status;
   if (stat(path, &status) != 0) return strerror(errno);
   return S_ISREG(status.st_mode) ? nullptr : "not a regular file";
+}
+
+bool isSameFile(const char* a, const char* b) {
+  struct stat first;
+  struct stat second;
+  return stat(a, &first) == 0 && stat(b, &second) == 0 && first.st_dev == second.st_dev &&
+         first.st_ino == second.st_ino;
 }
 
 HString executableDirectory() {

@@ -17,6 +17,9 @@ FILE* openForReading(const char* path);
 // pipe...; null when it names a regular file.
 const char* notRegularFile(const char* path);
 
+// Whether a and b name one existing file, whatever links or names lead there.
+bool isSameFile(const char* a, const char* b);
+
 // The folder of the running executable, with a trailing separator.
 HString executableDirectory();
 

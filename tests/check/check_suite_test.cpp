@@ -72,14 +72,14 @@ TEST_F(CheckSuiteTest, ManyFilesOneTotalAndTheWorstStatus) {
             "0|" + suite + "/a.tavix: 2 cases as expected\n" + suite +
                 "/a.tavix: 2 cases as expected\n2 files, 4 cases, 0 differ\n|");
   // A file that holds no case fails the run; one that cannot be read stops
-  // only itself, and the run ends with 2.
+  // only itself, with one message, and the run ends with 2. A pipe found in
+  // a folder is never opened: nothing may be writing it.
   put("suite/empty.tavix", "# nothing here\n");
   mkfifo((suite + "/b/pipe.tavix").c_str(), 0600);
   const HostRun worst = runHost({"--check", suite});
   EXPECT_EQ(worst.status, 2);
-  EXPECT_NE(worst.out.find(suite + "/empty.tavix: no cases found\n"), std::string::npos);
-  EXPECT_NE(worst.out.find("/b/pipe.tavix: reading stopped after 0 cases, 0 of them differing\n" +
-                           suite + "/empty.tavix"),
+  EXPECT_NE(worst.out.find("/b/forms.md: 8 of 8 cases differ\n" + suite +
+                           "/empty.tavix: no cases found\n"),
             std::string::npos);
   EXPECT_NE(worst.out.find("5 files, 12 cases, 9 differ, 1 without cases, 1 unreadable\n"),
             std::string::npos);
@@ -236,6 +236,51 @@ TEST_F(CheckSuiteTest, ReportsHoldEveryByteValidly) {
   // A report that cannot be written stops the run before anything runs.
   EXPECT_EQ(runHost({"--check", "--junit", root + "none/r.xml", suite}).all(),
             "2||tavix-host: cannot write " + root + "none/r.xml: No such file or directory\n");
+}
+
+// A report never takes a script's place, whatever the shell expanded: a
+// path that names a script being checked, or any existing script, or the
+// other report, stops the run before anything is written.
+TEST_F(CheckSuiteTest, ReportPathsNeverOverwriteScripts) {
+  const std::string a = suite + "/a.tavix";
+  const std::string c = suite + "/b/c.tavix";
+  const std::string scripts = readFile(a) + readFile(c);
+  const std::string overwrite =
+      ": it is a script (*.tavix, *.md), which the report would overwrite\n";
+  EXPECT_EQ(runHost({"--check", "--junit", a, c}).all(),
+            "2||tavix-host: --junit cannot write to " + a + overwrite);
+  EXPECT_EQ(runHost({"--check", "--junit", a, a}).all(),
+            "2||tavix-host: --junit cannot write to " + a + ": it is a script being checked\n");
+  EXPECT_EQ(runHost({"--check", "--tap", c, suite}).all(),
+            "2||tavix-host: --tap cannot write to " + c + overwrite);
+  const std::string page = put("notes.md", "# someone's notes\n");
+  EXPECT_EQ(runHost({"--check", "--tap", page, a}).status, 2);
+  EXPECT_EQ(readFile(a) + readFile(c), scripts);
+  EXPECT_EQ(readFile(page), "# someone's notes\n");
+  EXPECT_EQ(runHost({"--check", "--junit", root + "r.xml", "--tap", suite + "/../r.xml", a}).all(),
+            "2||tavix-host: --junit cannot write to " + root + "r.xml: --tap names it too\n");
+  EXPECT_FALSE(std::ifstream(root + "r.xml").good());
+}
+
+// Reports show a case as its line reads, without a CRLF file's \r, and are
+// whole or absent: a run that stops leaves the earlier report, not half a new one.
+TEST_F(CheckSuiteTest, ReportsShowLinesWithoutTheirCarriageReturn) {
+  const std::string script = put("suite/crlf.tavix", "strLength ab # => 3\r\n");
+  const std::string xml = root + "r.xml";
+  const std::string tap = root + "r.tap";
+  const HostRun run = runHost({"--check", "--junit", xml, "--tap", tap, script});
+  EXPECT_EQ(run.out.substr(0, script.size() + 19), script + ":1: strLength ab\n  ");
+  EXPECT_NE(readFile(tap).find("crlf.tavix:1 strLength ab\n"), std::string::npos);
+  EXPECT_NE(readFile(xml).find("case: strLength ab\n"), std::string::npos);
+  EXPECT_EQ((readFile(xml) + readFile(tap)).find('\r'), std::string::npos);
+  // Stopped while it waits on a pipe nobody writes, the run leaves the last report as it was.
+  const std::string pipe = root + "cases.pipe";
+  mkfifo(pipe.c_str(), 0600);
+  HostStart stopped;
+  stopped.seconds = 1;
+  const std::string before = readFile(xml);
+  EXPECT_EQ(runHost({"--check", "--junit", xml, script, pipe}, stopped).status, -1);
+  EXPECT_EQ(readFile(xml), before);
 }
 
 TEST_F(CheckSuiteTest, ColourOnlyWhenAsked) {
