@@ -2,6 +2,8 @@
 
 #include <string.h>
 
+#include "host/nearest_name.h"
+#include "hstring.h"
 #include "text/console_error.h"
 
 const char kUsage[] =
@@ -22,13 +24,40 @@ const char kUsage[] =
     "  --tap FILE     with --check, also write the results as TAP to FILE\n"
     "  --color=WHEN   colour what a person reads: auto (at a terminal, unless\n"
     "                 NO_COLOR is set), always or never\n"
+    "  --echo         write each line before what it does (plain output)\n"
     "  --list         show each module's plug-in and its commands\n"
     "  --version      show the console's version and each plug-in's\n";
 
 namespace {
 
+// The console's options, for "did you mean".
+const char* const kOptions[] = {"--module", "--json",  "--check", "--update", "--junit",
+                                "--tap",    "--color", "--echo",  "--list",   "--version",
+                                "--help",   "-e",      "-h"};
+
+// What is wrong, on one line, and where to read the rest.
 int usageError(TextOutput& err, const char* what, const char* name = nullptr) {
-  return reportError(err, what, name, nullptr, kUsage);
+  HString line;
+  line.Format("%s%s%s; tavix-host --help tells the options", what, name != nullptr ? " " : "",
+              name != nullptr ? name : "");
+  return reportError(err, line);
+}
+
+// An option the console does not know, with the nearest it knows, its value kept.
+int unknownOption(TextOutput& err, const char* arg) {
+  const char* equals = strchr(arg, '=');
+  HString name(arg);
+  if (equals != nullptr) name = name.Left(static_cast<size_t>(equals - arg));
+  TArray<const char*> known;
+  for (const char* option : kOptions) known.add(option);
+  HString what;
+  if (const char* nearest = nearestName(name, known)) {
+    what.Format("unknown option %s (did you mean %s%s?)", arg, nearest,
+                equals != nullptr ? equals : "");
+  } else {
+    what.Format("unknown option %s", arg);
+  }
+  return usageError(err, what);
 }
 
 }  // namespace
@@ -57,6 +86,8 @@ int readCommandLine(int argc, char** argv, ConsoleOptions& options, TextOutput& 
       if (!readColourChoice(arg + 8, options.colour)) {
         return usageError(err, "--color takes auto, always or never, not", arg + 8);
       }
+    } else if (strcmp(arg, "--echo") == 0) {
+      options.echo = true;
     } else if (strcmp(arg, "--list") == 0) {
       options.list = true;
     } else if (strcmp(arg, "--version") == 0) {
@@ -66,13 +97,15 @@ int readCommandLine(int argc, char** argv, ConsoleOptions& options, TextOutput& 
     } else if (strcmp(arg, "--module") == 0) {
       options.modulePaths.add(argv[++i]);
     } else if (arg[0] == '-' && arg[1] != '\0') {
-      return usageError(err, "unknown option", arg);
+      return unknownOption(err, arg);
     } else {
       options.scripts.add(arg);
     }
   }
   const bool check = options.mode == ConsoleMode::Check;
   if (checkOnly && !check) return usageError(err, "--update, --junit and --tap go with --check");
+  if (options.echo && options.mode != ConsoleMode::Plain)
+    return usageError(err, "--echo goes with plain output, not --json or --check");
   if (options.scripts.count() > 0 && options.lines.count() > 0) {
     return usageError(err, "give either -e lines or scripts, not both");
   }

@@ -1,6 +1,6 @@
 // The console's command line, read once, left to right:
 //   tavix-host [--module PATH]... [--json | --check [--update] [--junit FILE] [--tap FILE]]
-//              [--color=WHEN] [--list] [--version] [-e LINE]... [SCRIPT...]
+//              [--color=WHEN] [--echo] [--list] [--version] [-e LINE]... [SCRIPT...]
 #pragma once
 
 #include "tarray.h"
@@ -13,6 +13,7 @@ enum class ConsoleMode { Plain, Json, Check };
 struct ConsoleOptions {
   TArray<const char*> modulePaths;  // none: the modules beside the console
   ConsoleMode mode = ConsoleMode::Plain;
+  bool echo = false;  // each line written before what it does
   bool list = false;
   bool version = false;
   bool update = false;
@@ -29,7 +30,7 @@ extern const char kUsage[];
 constexpr int kRunGoesOn = -1;
 
 // Reads argv into options. Returns -1 when the console goes on to run;
-// otherwise the exit status, after the usage (for --help, to out) or what is
-// wrong with the command line (to err).
+// otherwise the exit status, after the usage (for --help, to out) or, on one
+// line, what is wrong with the command line (to err).
 int readCommandLine(int argc, char** argv, ConsoleOptions& options, TextOutput& out,
                     TextOutput& err);

@@ -11,9 +11,8 @@
 #include <signal.h>
 #endif
 
+#include "check/check_reports.h"
 #include "check/check_run.h"
-#include "check/junit_report.h"
-#include "check/tap_report.h"
 #include "command_line.h"
 #include "host/console.h"
 #include "host/json_renderer.h"
@@ -81,35 +80,22 @@ int showVersion(const ConsoleOptions& options, BufferedWriter& out, BufferedWrit
   return kAllRan;
 }
 
-// The reports --junit and --tap ask for, made ready before anything runs.
-bool openReports(const ConsoleOptions& options, TArray<ReportFile*>& reports,
-                 Owned<ReportFile>& junit, Owned<ReportFile>& tap, BufferedWriter& err) {
-  const char* paths[] = {options.junitPath, options.tapPath};
-  for (int i = 0; i < 2; ++i) {
-    if (paths[i] == nullptr) continue;
-    Owned<ReportFile>& report = i == 0 ? junit : tap;
-    report = Owned<ReportFile>(i == 0 ? static_cast<ReportFile*>(new JunitReport())
-                                      : static_cast<ReportFile*>(new TapReport()));
-    HString reason;
-    if (!report->open(paths[i], reason)) {
-      reportError(err, "cannot write", paths[i], reason);
-      return false;
-    }
-    reports.add(report.get());
-  }
-  return true;
-}
-
 int check(const ConsoleOptions& options, ModuleSet& modules, const TArray<HString>& paths,
           BufferedWriter& out, BufferedWriter& err) {
+  if (options.scripts.count() == 0 && options.lines.count() == 0 && standardInputIsTerminal()) {
+    return reportError(err,
+                       "--check takes its cases from scripts or folders given, from -e lines, or "
+                       "from standard input through a pipe; here standard input is a terminal");
+  }
   CheckSettings settings;
   settings.paths = &options.scripts;
   settings.update = options.update;
   settings.colours = paletteFor(options.colour, out);
   settings.modulePaths = &paths;
-  Owned<ReportFile> junit;
-  Owned<ReportFile> tap;
-  if (!openReports(options, settings.reports, junit, tap, err)) return kCannotRun;
+  CheckReports reports;
+  if (!openCheckReports(options.junitPath, options.tapPath, options.scripts, reports, err))
+    return kCannotRun;
+  settings.reports = &reports.all;
   const bool fromStandardInput =
       options.scripts.count() == 1 && strcmp(options.scripts[0], "-") == 0;
   if (options.scripts.count() > 0 && !fromStandardInput) return checkFiles(settings, out, err);
@@ -153,6 +139,7 @@ int run(const ConsoleOptions& options, BufferedWriter& out, BufferedWriter& err)
     Console console(*modules, *renderer, out, err);
     DotCommands dotCommands(*modules);
     if (options.mode == ConsoleMode::Plain) console.takeConsoleCommands(dotCommands);
+    if (options.echo) console.echoLines();
     Owned<LineSource> source;
     const char* name = fromScript ? script : "standard input";
     if (options.lines.count() > 0) {
@@ -173,7 +160,9 @@ int run(const ConsoleOptions& options, BufferedWriter& out, BufferedWriter& err)
       out.flush();
       status = reportError(err, "cannot read", name, source->failure());
     } else {
-      status = allPassed ? kAllRan : kSomeFailed;
+      // A person at the prompt has seen each line's outcome as it came: leaving
+      // the session ends it well. The status tells scripts, -e lines and pipes.
+      status = allPassed || source->isInteractive() ? kAllRan : kSomeFailed;
     }
   }
   return status;

@@ -4,6 +4,7 @@
 #include "out_of_memory.h"
 #include "script/markdown_blocks.h"
 #include "script/script_line.h"
+#include "text/text_escape.h"
 
 bool Console::run(LineSource& source, const char* name, bool isFile, bool markdown) {
   bool allPassed = true;
@@ -22,10 +23,20 @@ bool Console::run(LineSource& source, const char* name, bool isFile, bool markdo
       if (scriptStart < 0) continue;
       start = static_cast<size_t>(scriptStart);
     }
+    if (m_echo && !source.isInteractive()) {
+      writeText(m_out, line.data() + start, line.size() - start, Escaping::Message);
+      m_out << '\n';
+    }
     if (m_consoleCommands != nullptr &&
         m_consoleCommands->takes(line.data() + start, line.size() - start)) {
+      HString where;
+      if (isFile) {
+        where.Format("%s:%d: ", name, number);
+      } else {
+        where.Format("line %d: ", number);
+      }
       const ConsoleCommandResult result =
-          m_consoleCommands->run(line.data() + start, line.size() - start, m_out, m_err);
+          m_consoleCommands->run(line.data() + start, line.size() - start, where, m_out, m_err);
       if (result == ConsoleCommandResult::Quit) break;
       if (result == ConsoleCommandResult::Unknown) allPassed = false;
       continue;

@@ -22,9 +22,11 @@ class ConsoleCommands {
   virtual ~ConsoleCommands() = default;
   // Whether the line is one of them.
   virtual bool takes(const char* line, size_t length) const = 0;
-  // Runs it, writing what it shows to out and why it cannot run to err.
-  virtual ConsoleCommandResult run(const char* line, size_t length, TextOutput& out,
-                                   TextOutput& err) = 0;
+  // Runs it, writing what it shows to out and why it cannot run to err,
+  // each message after where ("NAME:LINE: " for a line from a file, "line
+  // N: " otherwise).
+  virtual ConsoleCommandResult run(const char* line, size_t length, const char* where,
+                                   TextOutput& out, TextOutput& err) = 0;
 };
 
 class Console {
@@ -37,6 +39,9 @@ class Console {
 
   // Hands the lines that commands takes to it; it outlives this console.
   void takeConsoleCommands(ConsoleCommands& commands) { m_consoleCommands = &commands; }
+  // Writes each line that is not typed to out before what it does, as a
+  // message writes text (from Markdown, the lines of its tavix blocks).
+  void echoLines() { m_echo = true; }
 
   // Runs every line of source, which name names (a file's messages begin
   // with "NAME:LINE:"), read as Markdown when markdown is set. Stops early
@@ -57,4 +62,5 @@ class Console {
   BufferedWriter& m_out;
   BufferedWriter& m_err;
   ConsoleCommands* m_consoleCommands = nullptr;
+  bool m_echo = false;
 };

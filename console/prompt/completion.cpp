@@ -7,7 +7,7 @@
 
 namespace {
 
-const char* const kConsoleCommands[] = {".help", ".quit"};
+const char* const kConsoleCommands[] = {".exit", ".help", ".quit"};
 
 }  // namespace
 

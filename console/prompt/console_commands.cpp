@@ -13,14 +13,20 @@
 
 namespace {
 
-// The words of a line, at most three: enough to tell a command and its argument.
+// The words a person types for a console command, or to leave, in vain.
+const char* const kSayingsOfOtherConsoles[][2] = {{"help", ".help lists the commands"},
+                                                  {"quit", ".quit ends the session"},
+                                                  {"exit", ".quit ends the session"}};
+
+// The words of a line before any comment, at most three: enough to tell a
+// command and its argument.
 int splitWords(const char* line, size_t length, HString (&words)[3]) {
   int count = 0;
   for (size_t at = 0; at < length && count < 3;) {
     while (at < length && isWordSeparator(line[at])) ++at;
     const size_t start = at;
     while (at < length && !isWordSeparator(line[at])) ++at;
-    if (at == start) break;
+    if (at == start || line[start] == '#') break;
     char* text = words[count].GetBuffer(static_cast<int>(at - start));
     memcpy(text, line + start, at - start);
     words[count++].ReleaseBuffer(static_cast<int>(at - start));
@@ -96,7 +102,7 @@ void listCommands(TextOutput& out, ModuleSet& modules) {
   }
   out << "Console commands:\n"
          "  .help [NAME]  this list, or all about one command\n"
-         "  .quit         end the session (so does end of input)\n";
+         "  .quit, .exit  end the session (so does end of input)\n";
 }
 
 // A reference section for a terminal: code fences dropped, examples
@@ -124,12 +130,13 @@ void writeSection(TextOutput& out, const char* text, size_t length) {
 }
 
 // All about one command: its usage and registration, then its reference section.
-bool describeCommand(TextOutput& out, TextOutput& err, ModuleSet& modules, const char* name) {
+bool describeCommand(TextOutput& out, TextOutput& err, const char* where, ModuleSet& modules,
+                     const char* name) {
   const Command* command = modules.find(name);
   if (command == nullptr) {
     TArray<const char*> known;
     for (int i = 0; i < modules.commandCount(); ++i) known.add(modules.command(i).getName());
-    err << "no command ";
+    err << where << "no command ";
     writeText(err, name, Escaping::Message);
     if (const char* nearest = nearestName(name, known)) err << " (did you mean " << nearest << "?)";
     err << "; .help lists them\n";
@@ -150,33 +157,43 @@ bool describeCommand(TextOutput& out, TextOutput& err, ModuleSet& modules, const
 }  // namespace
 
 bool DotCommands::takes(const char* line, size_t length) const {
-  size_t at = 0;
-  while (at < length && isWordSeparator(line[at])) ++at;
-  return at < length && line[at] == '.';
+  HString words[3];
+  if (splitWords(line, length, words) == 0) return false;
+  if (words[0][0] == '.') return true;
+  for (const auto& saying : kSayingsOfOtherConsoles) {
+    if (strcmp(words[0], saying[0]) == 0) return m_modules.find(words[0]) == nullptr;
+  }
+  return false;
 }
 
-ConsoleCommandResult DotCommands::run(const char* line, size_t length, TextOutput& out,
-                                      TextOutput& err) {
+ConsoleCommandResult DotCommands::run(const char* line, size_t length, const char* where,
+                                      TextOutput& out, TextOutput& err) {
   ModuleSet& modules = m_modules;
   HString words[3];
   const int count = splitWords(line, length, words);
-  if (strcmp(words[0], ".quit") == 0 && count == 1) return ConsoleCommandResult::Quit;
+  const bool quits = strcmp(words[0], ".quit") == 0 || strcmp(words[0], ".exit") == 0;
+  if (quits && count == 1) return ConsoleCommandResult::Quit;
   if (strcmp(words[0], ".help") == 0 && count == 1) {
     listCommands(out, modules);
     return ConsoleCommandResult::Done;
   }
   if (strcmp(words[0], ".help") == 0 && count == 2) {
-    return describeCommand(out, err, modules, words[1]) ? ConsoleCommandResult::Done
-                                                        : ConsoleCommandResult::Unknown;
+    return describeCommand(out, err, where, modules, words[1]) ? ConsoleCommandResult::Done
+                                                               : ConsoleCommandResult::Unknown;
   }
-  if (strcmp(words[0], ".quit") == 0 || strcmp(words[0], ".help") == 0) {
-    err << "usage: " << (words[0][1] == 'q' ? ".quit" : ".help [NAME]") << '\n';
+  if (quits || strcmp(words[0], ".help") == 0) {
+    err << where << "usage: " << (quits ? words[0].GetStr() : ".help [NAME]") << '\n';
+    return ConsoleCommandResult::Unknown;
+  }
+  for (const auto& saying : kSayingsOfOtherConsoles) {
+    if (strcmp(words[0], saying[0]) != 0) continue;
+    err << where << "unknown command " << saying[0] << "; " << saying[1] << '\n';
     return ConsoleCommandResult::Unknown;
   }
   TArray<const char*> known;
-  known.add(".help");
-  known.add(".quit");
-  err << "unknown console command ";
+  const char* const names[] = {".help", ".quit", ".exit"};
+  for (const char* name : names) known.add(name);
+  err << where << "unknown console command ";
   writeText(err, words[0], Escaping::Message);
   const char* nearest = nearestName(words[0], known);
   if (nearest != nullptr && count == 1) err << " (did you mean " << nearest << "?)";

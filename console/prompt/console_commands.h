@@ -15,9 +15,9 @@ class DotCommands final : public ConsoleCommands {
  public:
   explicit DotCommands(ModuleSet& modules) : m_modules(modules) {}
 
-  // A line whose first word begins with a dot.
+  // A line whose first word begins with a dot, or is help, quit or exit.
   bool takes(const char* line, size_t length) const override;
-  ConsoleCommandResult run(const char* line, size_t length, TextOutput& out,
+  ConsoleCommandResult run(const char* line, size_t length, const char* where, TextOutput& out,
                            TextOutput& err) override;
 
  private:

@@ -31,7 +31,8 @@ char* promptText(EditLine* /*editor*/) {
 
 class EditingPrompt final : public LineSource {
  public:
-  EditingPrompt(ModuleSet& modules, BufferedWriter& err);
+  // Takes the editor and the history, made by libedit for it.
+  EditingPrompt(EditLine* editor, History* events, ModuleSet& modules, BufferedWriter& err);
   ~EditingPrompt() override;
   EditingPrompt(const EditingPrompt&) = delete;
   EditingPrompt& operator=(const EditingPrompt&) = delete;
@@ -61,7 +62,7 @@ class EditingPrompt final : public LineSource {
   HistEvent m_event;
   Completer m_completer;
   BufferedWriter& m_err;
-  HString m_historyPath;
+  HString m_historyPath;  // empty when there is no history file to keep, or it cannot be used
   bool m_told = false;
   unsigned char m_block[4096];
   size_t m_start = 0;
@@ -76,9 +77,10 @@ EditingPrompt& EditingPrompt::of(EditLine* editor) {
   return *static_cast<EditingPrompt*>(self);
 }
 
-EditingPrompt::EditingPrompt(ModuleSet& modules, BufferedWriter& err)
-    : m_editor(el_init("tavix-host", stdin, stdout, stderr)),
-      m_history(history_init()),
+EditingPrompt::EditingPrompt(EditLine* editor, History* events, ModuleSet& modules,
+                             BufferedWriter& err)
+    : m_editor(editor),
+      m_history(events),
       m_event(),
       m_completer(modules),
       m_err(err),
@@ -100,6 +102,9 @@ EditingPrompt::EditingPrompt(ModuleSet& modules, BufferedWriter& err)
   } else if (history(m_history, &m_event, H_LOAD, m_historyPath.GetStr()) < 0) {
     tellOnce(access(m_historyPath, R_OK) != 0 ? strerror(errno) : "not a history file");
   }
+  // A file the prompt cannot read as its history is someone else's: it is
+  // never written.
+  if (m_told) m_historyPath.Empty();
 }
 
 EditingPrompt::~EditingPrompt() {
@@ -271,5 +276,19 @@ LineSource* newEditingPrompt(ModuleSet& modules, BufferedWriter& err) {
   if (setlocale(LC_CTYPE, "C.UTF-8") == nullptr && setlocale(LC_CTYPE, "C.utf8") == nullptr) {
     return nullptr;
   }
-  return new EditingPrompt(modules, err);
+  // Short of memory, libedit makes no editor: the plain prompt serves then.
+  EditLine* editor = el_init("tavix-host", stdin, stdout, stderr);
+  History* events = history_init();
+  if (editor == nullptr || events == nullptr) {
+    if (editor != nullptr) el_end(editor);
+    if (events != nullptr) history_end(events);
+    return nullptr;
+  }
+  try {
+    return new EditingPrompt(editor, events, modules, err);
+  } catch (...) {
+    el_end(editor);
+    history_end(events);
+    throw;
+  }
 }

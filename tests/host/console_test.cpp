@@ -66,10 +66,16 @@ TEST(ConsoleTest, UsageAndLoadErrorsExitWithTwo) {
                                                {"--junit", "r.xml", "-e", "x"},
                                                {"--check", "--update", "-"},
                                                {"--color=sometimes"}}) {
+    // One line says what is wrong, and where to read the rest.
     const HostRun run = runHost(args);
     EXPECT_EQ(run.status, 2) << args[0];
-    EXPECT_NE(run.err.find("\nusage: tavix-host"), std::string::npos) << args[0];
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    EXPECT_NE(run.err.find("; tavix-host --help tells the options\n"), std::string::npos)
+        << run.err;
   }
+  EXPECT_EQ(runHost({"--colour=always"}).err,
+            "tavix-host: unknown option --colour=always (did you mean --color=always?); "
+            "tavix-host --help tells the options\n");
 }
 
 TEST(ConsoleTest, PlainListingShowsEachRegistration) {
@@ -114,12 +120,20 @@ TEST(ConsoleTest, CheckModeReportsEachCaseThatDiffersEscaped) {
   EXPECT_EQ(runHost({"--check", page}).all(), "0|" + page + ": 1 cases as expected\n|");
 }
 
-TEST(ConsoleTest, CheckModeNeverCallsInputItCouldNotReadAsExpected) {
+// --check reads cases from any stream a path names (a pipe, a process
+// substitution); only --update needs a regular file. What cannot be read at
+// all gets one message, and never counts as cases that passed.
+TEST(ConsoleTest, CheckModeReadsAnyStreamAndNeverCallsInputItCouldNotRead) {
   const std::string fifo = privateFolder() + "cases.fifo";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  EXPECT_EQ(runHost({"--check", fifo}).all(),
-            "2|" + fifo + ": reading stopped after 0 cases, 0 of them differing\n" +
-                "|tavix-host: cannot read " + fifo + ": not a regular file\n");
+  std::thread maker([&] { std::ofstream(fifo) << "strLength abc # => 3\n"; });
+  EXPECT_EQ(runHost({"--check", fifo}).all(), "0|" + fifo + ": 1 cases as expected\n|");
+  maker.join();
+  EXPECT_EQ(runHost({"--check", "--update", fifo}).all(),
+            "2||tavix-host: cannot update " + fifo + ": not a regular file\n");
+  EXPECT_EQ(
+      runHost({"--check", privateFolder() + "nothing"}).all(),
+      "2||tavix-host: cannot read " + privateFolder() + "nothing: No such file or directory\n");
   HostStart closed;
   closed.closeIn = true;
   EXPECT_EQ(runHost({"--check"}, closed).all(),
@@ -320,15 +334,36 @@ TEST(ConsoleTest, VersionAndConsoleCommands) {
   EXPECT_EQ(help.out.find(" \n"), std::string::npos);
   const std::string lastExample = "firstIndex count\"\n";
   EXPECT_EQ(help.out.substr(help.out.size() - lastExample.size()), lastExample);
-  EXPECT_EQ(help.err, "no command strmid (did you mean strMid?); .help lists them\n");
+  EXPECT_EQ(help.err, "line 3: no command strmid (did you mean strMid?); .help lists them\n");
   EXPECT_EQ(help.out.find("\n3\n"), std::string::npos);
   EXPECT_EQ(help.status, 1);
   EXPECT_EQ(runHost({"-e", ".quit"}).all(), "0||");
   EXPECT_EQ(runHost({}, ".quit\r\nstrLength a\r\n").all(), "0||");  // a script with CRLF ends
+  // A comment after a console command is a comment; .exit quits as .quit does.
+  EXPECT_EQ(runHost({}, "strLength a\n.quit   # done here\nstrLength ab\n").all(), "0|1\n|");
+  EXPECT_EQ(runHost({}, ".help strMid # the middle\n.exit\nstrLength ab\n").status, 0);
+  // Console commands' messages say where, as every message from a script does;
+  // the words a newcomer tries point at the console commands.
+  const std::string script =
+      writeFile("dots.tavix", ".halp\n.quit now\n.help a b\nhelp\nquit\nexit\nstrLength a\n");
+  EXPECT_EQ(runHost({script}).all(),
+            "1|1\n|" + script +
+                ":1: unknown console command .halp (did you mean .help?); .help lists them\n" +
+                script + ":2: usage: .quit\n" + script + ":3: usage: .help [NAME]\n" + script +
+                ":4: unknown command help; .help lists the commands\n" + script +
+                ":5: unknown command quit; .quit ends the session\n" + script +
+                ":6: unknown command exit; .quit ends the session\n");
+}
+
+// --echo writes each line before what it does, as a transcript reads.
+TEST(ConsoleTest, EchoShowsEachLineBeforeItsOutcome) {
   EXPECT_EQ(
-      runHost({"-e", ".halp", "-e", ".quit now", "-e", ".help a b", "-e", "strLength a"}).all(),
-      "1|1\n|unknown console command .halp (did you mean .help?); .help lists them\n"
-      "usage: .quit\nusage: .help [NAME]\n");
+      runHost({"--echo"}, "# a comment\nstrLength abc # => 3\n\nstrLeft \"\\u{e9}x\" 2\n").all(),
+      "0|# a comment\nstrLength abc # => 3\n3\n\nstrLeft \"\\u{e9}x\" 2\n\"\xc3\xa9\"\n|");
+  EXPECT_EQ(
+      runHost({"--echo", "-e", "strLength"}).all(),
+      "1|strLength\n|line 1: usage: strLength \"string\"; the syntax names 1 argument, 0 were "
+      "given\n");
 }
 
 // A script saved as UTF-16 (a byte-order mark first) is read as text; a file

@@ -177,8 +177,20 @@ TEST(PromptTest, GreetsRunsEachLineAndCompletesNamesFromTheRegistration) {
   terminal.waitFor("Get Length of HString");
   terminal.type("strReplace -n\t\r");  // only the command's own options complete
   terminal.waitFor("unknown option -n for strReplace");
-  terminal.type("\x04");
-  EXPECT_EQ(terminal.finish(), 1) << terminal.raw();  // a line was refused
+  terminal.type("help\r");  // the words a newcomer tries point at the console commands
+  terminal.waitFor("unknown command help; .help lists the commands");
+  terminal.type("exit\r");
+  terminal.waitFor("unknown command exit; .quit ends the session");
+  terminal.type(".exit\r");
+  // A person saw each refusal as it came: leaving the session ends it well.
+  EXPECT_EQ(terminal.finish(), 0) << terminal.raw();
+}
+
+// --check at a terminal, with no cases given, says how to give them.
+TEST(PromptTest, CheckWithoutCasesAtATerminalSaysHowToGiveThem) {
+  Terminal terminal(freshFolder(), "", "xterm", {"--check"});
+  terminal.waitFor("through a pipe; here standard input is a terminal");
+  EXPECT_EQ(terminal.finish(), 2);
 }
 
 // Ctrl-C drops the line being typed; the session, and strTok's remainder, go on.
@@ -260,6 +272,20 @@ TEST(PromptTest, HistoryIsKeptBetweenSessionsOrSaidOnce) {
             std::string::npos);
   blocked.type("\x04");
   EXPECT_EQ(blocked.finish(), 0);
+  // A file that is not a history is someone else's: said once, never written.
+  const std::string notes = home + "notes/tavix/history";
+  mkdir((home + "notes").c_str(), 0700);
+  mkdir((home + "notes/tavix").c_str(), 0700);
+  std::ofstream(notes, std::ios::binary) << "someone's notes\n";
+  Terminal foreign(home, home + "notes");
+  EXPECT_NE(foreign.waitFor("tavix> ").find("cannot use the history file " + notes +
+                                            ": not a history file"),
+            std::string::npos);
+  foreign.type("strLength ab\r");
+  foreign.waitFor("\n2\ntavix> ");
+  foreign.type("\x04");
+  EXPECT_EQ(foreign.finish(), 0);
+  EXPECT_EQ(readFile(notes), "someone's notes\n");
 }
 
 // Whatever is typed or pasted comes through whole: bytes that are not UTF-8,
