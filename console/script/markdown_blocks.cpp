@@ -52,6 +52,19 @@ struct MarkdownBlocks::Line {
   int firstNonspaceColumn = 0;
   int indent = 0;
   bool blank = false;
+  // For '*', '-' and '_': where the line's last run of that mark and blanks
+  // begins. A thematic break of the mark starts there or later, so each
+  // nested list item asks in constant time, not by reading to the line's end.
+  size_t breakTail[3] = {0, 0, 0};
+
+  Line(const char* bytes, size_t count) : text(bytes), length(count) {
+    const char marks[] = {'*', '-', '_'};
+    for (int i = 0; i < 3; ++i) {
+      size_t tail = length;
+      while (tail > 0 && (text[tail - 1] == marks[i] || isSpaceOrTab(text[tail - 1]))) --tail;
+      breakTail[i] = tail;
+    }
+  }
 
   // The byte at pos, or -1 past the end of the line.
   int peek(size_t pos) const { return pos < length ? static_cast<unsigned char>(text[pos]) : -1; }
@@ -153,15 +166,12 @@ bool isSetextUnderline(const Line& line, size_t pos) {
 
 bool isThematicBreak(const Line& line, size_t pos) {
   const int c = line.peek(pos);
-  if (c != '*' && c != '-' && c != '_') return false;
+  const int mark = c == '*' ? 0 : c == '-' ? 1 : c == '_' ? 2 : -1;
+  if (mark < 0 || pos < line.breakTail[mark]) return false;
+  // Only the mark and blanks follow: three marks make the break. Blanks
+  // between them are few, or the line would have stopped nesting before.
   int count = 0;
-  for (; pos < line.length; ++pos) {
-    if (line.peek(pos) == c) {
-      ++count;
-    } else if (!isSpaceOrTab(line.peek(pos))) {
-      return false;
-    }
-  }
+  for (; pos < line.length && count < 3; ++pos) count += line.peek(pos) == c;
   return count >= 3;
 }
 
@@ -322,6 +332,38 @@ bool MarkdownBlocks::continuesLeaf(Line& line) {
 void MarkdownBlocks::closeFrom(int depth) {
   m_leaf = Leaf::None;
   if (depth < m_containers.count()) m_containers.removeAt(depth, m_containers.count() - depth);
+  int stops = m_blankStops.count();
+  while (stops > 0 && m_blankStops[stops - 1] >= depth) --stops;
+  if (stops < m_blankStops.count()) m_blankStops.removeAt(stops, m_blankStops.count() - stops);
+}
+
+void MarkdownBlocks::open(const Container& container) {
+  if (container.isQuote || !container.hasContent) m_blankStops.add(m_containers.count());
+  m_containers.add(container);
+}
+
+void MarkdownBlocks::markContent(int depth) {
+  if (depth == 0) return;
+  Container& innermost = m_containers[depth - 1];
+  innermost.hasContent = true;
+  const int stops = m_blankStops.count();
+  if (!innermost.isQuote && stops > 0 && m_blankStops[stops - 1] == depth - 1) {
+    m_blankStops.removeAt(stops - 1, 1);
+  }
+}
+
+int MarkdownBlocks::firstBlankStop(int from) const {
+  int low = 0;
+  int high = m_blankStops.count();
+  while (low < high) {
+    const int middle = low + (high - low) / 2;
+    if (m_blankStops[middle] < from) {
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
+  }
+  return low < m_blankStops.count() ? m_blankStops[low] : m_containers.count();
 }
 
 bool MarkdownBlocks::startsFence(Line& line) {
@@ -381,8 +423,8 @@ bool MarkdownBlocks::startsListItem(Line& line, bool interruptsParagraph, int de
     if (spaces > 0) line.advance(1, true);
   }
   closeFrom(depth);
-  if (depth > 0) m_containers[depth - 1].hasContent = true;
-  m_containers.add(Container{false, markerOffset + padding, false});
+  markContent(depth);
+  open(Container{false, markerOffset + padding, false});
   return true;
 }
 
@@ -390,6 +432,12 @@ MarkdownBlocks::Continued MarkdownBlocks::continueOpenBlocks(Line& line) {
   Continued continued;
   while (continued.containers < m_containers.count()) {
     line.findFirstNonspace();
+    if (line.blank && line.indent == 0) {
+      // Nothing is left of the line: the list items with content it carries
+      // over run to the next quote or empty item, found without a walk.
+      continued.containers = firstBlankStop(continued.containers);
+      break;
+    }
     if (!continues(m_containers[continued.containers], line)) break;
     ++continued.containers;
   }
@@ -431,8 +479,8 @@ MarkdownBlocks::Opened MarkdownBlocks::openNewBlocks(Line& line, const Continued
       line.advanceTo(pos + 1);
       if (isSpaceOrTab(line.peek(line.offset))) line.advance(1, true);
       closeFrom(opened.depth);
-      if (opened.depth > 0) m_containers[opened.depth - 1].hasContent = true;
-      m_containers.add(Container{true, 0, false});
+      markContent(opened.depth);
+      open(Container{true, 0, false});
       ++opened.depth;
     } else if (!indented && isAtxHeading(line, pos)) {
       closeFrom(opened.depth);
@@ -469,7 +517,7 @@ MarkdownBlocks::Opened MarkdownBlocks::openNewBlocks(Line& line, const Continued
     opened.any = true;
     inParagraph = false;
     lazyPossible = false;
-    if (opened.leaf && opened.depth > 0) m_containers[opened.depth - 1].hasContent = true;
+    if (opened.leaf) markContent(opened.depth);
   }
   return opened;
 }
@@ -506,7 +554,7 @@ long MarkdownBlocks::closeAndPlace(Line& line, const Continued& continued, const
       break;
   }
   if (!line.blank) {
-    if (opened.depth > 0) m_containers[opened.depth - 1].hasContent = true;
+    markContent(opened.depth);
     m_leaf = Leaf::Paragraph;
   }
   return -1;
@@ -514,9 +562,7 @@ long MarkdownBlocks::closeAndPlace(Line& line, const Continued& continued, const
 
 long MarkdownBlocks::scriptStart(const char* text, size_t length) {
   if (length > 0 && text[length - 1] == '\r') --length;
-  Line line;
-  line.text = text;
-  line.length = length;
+  Line line(text, length);
   const Continued continued = continueOpenBlocks(line);
   if (continued.closingFence) return -1;
   const Opened opened = openNewBlocks(line, continued);

@@ -54,8 +54,16 @@ class MarkdownBlocks {
   bool startsFence(Line& line);
   bool startsListItem(Line& line, bool interruptsParagraph, int depth);
   void closeFrom(int depth);
+  // Opens a container inside the others.
+  void open(const Container& container);
+  // Notes that a block began in the container at depth - 1, the innermost.
+  void markContent(int depth);
+  // The first container from that depth on that a line with nothing left
+  // does not carry over (a quote, or a list item yet without content).
+  int firstBlankStop(int from) const;
 
   TArray<Container> m_containers;
+  TArray<int> m_blankStops;  // the depths of those containers, in order
   Leaf m_leaf = Leaf::None;  // the open leaf block, in the innermost container
   char m_fenceChar = 0;
   int m_fenceLength = 0;
