@@ -34,7 +34,12 @@ void* loadLibrary(const char* path, HString& error) {
   void* handle = dlopen(file.GetStr(), RTLD_NOW | RTLD_LOCAL);
   if (handle == nullptr) {
     const char* reason = dlerror();
-    error.Format("cannot load %s: %s", path, reason != nullptr ? reason : "unknown error");
+    if (reason == nullptr) reason = "unknown error";
+    // The loader's message begins with the file's name, which is said once.
+    const size_t named = strlen(file.GetStr());
+    if (strncmp(reason, file.GetStr(), named) == 0 && strncmp(reason + named, ": ", 2) == 0)
+      reason += named + 2;
+    error.Format("cannot load %s: %s", path, reason);
   }
   return handle;
 #endif

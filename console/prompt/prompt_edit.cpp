@@ -200,11 +200,12 @@ unsigned char EditingPrompt::completeWord(EditLine* editor) {
 }
 
 void EditingPrompt::remember(const char* text, size_t length) {
-  if (length == 0 || m_historyPath.IsEmpty()) return;
+  if (length == 0) return;
   HString entry;
   memcpy(entry.GetBuffer(static_cast<int>(length)), text, length);
   entry.ReleaseBuffer(static_cast<int>(length));
   history(m_history, &m_event, H_ENTER, entry.GetStr());
+  if (m_historyPath.IsEmpty()) return;  // kept for this session only
   HString reason;
   errno = 0;
   if (!makeFoldersFor(m_historyPath, reason)) {
@@ -267,6 +268,9 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 #endif
 
+// What libedit may need to start, with room to spare: it takes some tens of KiB.
+const size_t kEditorRoom = 1 << 20;
+
 LineSource* newEditingPrompt(ModuleSet& modules, BufferedWriter& err) {
   // A terminal that cannot move the cursor gets the plain prompt.
   const char* terminal = getenv("TERM");
@@ -276,7 +280,12 @@ LineSource* newEditingPrompt(ModuleSet& modules, BufferedWriter& err) {
   if (setlocale(LC_CTYPE, "C.UTF-8") == nullptr && setlocale(LC_CTYPE, "C.utf8") == nullptr) {
     return nullptr;
   }
-  // Short of memory, libedit makes no editor: the plain prompt serves then.
+  // libedit does not check every allocation it makes while it starts, and
+  // dies on one that fails: it starts only with room to spare. Short of
+  // memory, the plain prompt serves.
+  void* room = malloc(kEditorRoom);
+  if (room == nullptr) return nullptr;
+  free(room);
   EditLine* editor = el_init("tavix-host", stdin, stdout, stderr);
   History* events = history_init();
   if (editor == nullptr || events == nullptr) {

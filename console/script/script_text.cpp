@@ -20,7 +20,7 @@ bool readScriptText(const char* path, ScriptText& script, HString& reason) {
     return false;
   }
   ByteBuffer bytes;
-  char block[65536];
+  char block[4096];  // small: the stack may have little room to grow under a memory limit
   try {
     for (size_t got; (got = fread(block, 1, sizeof(block), file.get())) > 0;)
       bytes.append(block, got);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
@@ -42,7 +43,8 @@ class Terminal {
  public:
   // The console starts with HOME set to home and, unless empty, XDG_STATE_HOME to state.
   explicit Terminal(const std::string& home, const std::string& state = "",
-                    const char* term = "xterm", const std::vector<std::string>& args = {})
+                    const char* term = "xterm", const std::vector<std::string>& args = {},
+                    rlim_t addressSpace = RLIM_INFINITY)
       : m_editing(std::string(term) != "dumb" && args.empty()) {
     const std::string host = std::string(executableDirectory().GetStr()) + "tavix-host";
     winsize size{24, 200, 0, 0};
@@ -58,6 +60,8 @@ class Terminal {
       unsetenv("EDITRC");
       unsetenv("NO_COLOR");
       alarm(60);
+      const rlimit limit{addressSpace, addressSpace};
+      setrlimit(RLIMIT_AS, &limit);
       std::vector<char*> argv{const_cast<char*>(host.c_str())};
       for (const std::string& arg : args) {
         if (arg.rfind("NO_COLOR=", 0) == 0) {
@@ -106,6 +110,12 @@ class Terminal {
     if (found != std::string::npos) m_seen = found + text.size();
     EXPECT_NE(found, std::string::npos) << "never shown: " << text << "\nshown: " << m_shown;
     return seen;
+  }
+  // Everything shown until the console ends or shows text.
+  std::string shownUntil(const std::string& text) {
+    while (m_shown.find(text) == std::string::npos && drain(10000)) {
+    }
+    return m_shown;
   }
   // Closes the terminal, as a window closing does; returns the exit status.
   int hangUp() {
@@ -283,6 +293,8 @@ TEST(PromptTest, HistoryIsKeptBetweenSessionsOrSaidOnce) {
             std::string::npos);
   foreign.type("strLength ab\r");
   foreign.waitFor("\n2\ntavix> ");
+  foreign.type("\x1b[A\r");  // the session keeps its lines all the same
+  foreign.waitFor("\n2\ntavix> ");
   foreign.type("\x04");
   EXPECT_EQ(foreign.finish(), 0);
   EXPECT_EQ(readFile(notes), "someone's notes\n");
@@ -340,5 +352,32 @@ TEST(PromptTest, ColourAtATerminalUnlessNoColorIsSet) {
     EXPECT_EQ(terminal.finish(), 1);
   }
 }
+
+// Short of memory at start-up, at a terminal, the console greets or says
+// why it cannot start (out of memory, a module it cannot load) and ends
+// with 2; it never dies. The limits tried run from the least that lets the
+// system load the console, by steps smaller than what line editing takes
+// to start.
+#if !defined(__SANITIZE_ADDRESS__)  // a memory limit leaves no room for the shadow memory
+TEST(PromptTest, StartingShortOfMemoryEndsWithAMessage) {
+  const std::string home = freshFolder();
+  const auto start = [&home](rlim_t kib) {
+    Terminal terminal(home, home, "xterm", {}, kib << 10);
+    const std::string shown = terminal.shownUntil("tavix> ");
+    return std::make_pair(terminal.hangUp(), shown);
+  };
+  rlim_t loads = 65536;  // KiB
+  for (rlim_t fails = 1024; loads - fails > 16;) {
+    const rlim_t middle = (fails + loads) / 2;
+    (start(middle).first == 127 ? fails : loads) = middle;
+  }
+  for (rlim_t kib = loads; kib < loads + 3072; kib += 8) {
+    const auto [status, shown] = start(kib);
+    EXPECT_TRUE(status == 0 || status == 127 ||
+                (status == 2 && shown.rfind("tavix-host: ", 0) == 0))
+        << kib << " KiB: " << status << " " << shown;
+  }
+}
+#endif
 
 }  // namespace
