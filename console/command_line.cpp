@@ -9,7 +9,7 @@
 const char kUsage[] =
     "usage: tavix-host [--module PATH]... [--json | --check [--update] [--junit FILE] [--tap "
     "FILE]]\n"
-    "                  [--color=WHEN] [--list] [--version] [-e LINE]... [SCRIPT...]\n"
+    "                  [--color=WHEN] [--echo] [--list] [--version] [-e LINE]... [SCRIPT...]\n"
     "  Runs script lines from SCRIPT, from each -e LINE, or from standard input; from\n"
     "  a SCRIPT named *.md, the lines of its tavix code blocks. At a terminal it\n"
     "  prompts, with .help for help.\n"
