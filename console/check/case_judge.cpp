@@ -65,9 +65,10 @@ void CaseJudge::report(const ShownLine& line, const LineOutcome& outcome,
   m_out << m_colours.reset << '\n';
   if (parsed.noted) {
     // Up to the first difference both lines are the same, so the caret
-    // stands under the character that differs, as a terminal lays it out.
-    const size_t columns =
-        displayWidth(expected.data(), characterStart(expected.data(), difference));
+    // stands under the character or escape that differs, as a terminal lays
+    // it out.
+    const size_t columns = displayWidth(
+        expected.data(), writtenUnitStart(expected.data(), expected.size(), difference));
     m_out << "            ";
     for (size_t i = 0; i < columns; ++i) m_out << ' ';
     m_out << m_colours.caret << '^' << m_colours.reset << '\n';

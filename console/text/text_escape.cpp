@@ -78,3 +78,26 @@ size_t plainLength(const char* text, bool quoted) {
   while ((kLooks.bits[*at] & looks) == 0) ++at;
   return static_cast<size_t>(at - start);
 }
+
+size_t writtenUnitStart(const char* text, size_t length, size_t at) {
+  size_t start = 0;
+  while (start < length) {
+    size_t end = start + 1;
+    if (text[start] == '\\' && end < length) {
+      if (text[end] == 'x') {
+        end += 3;
+      } else if (text[end] == 'u' && end + 1 < length && text[end + 1] == '{') {
+        while (end < length && text[end] != '}') ++end;
+        ++end;
+      } else {
+        ++end;
+      }
+    } else {
+      while (end < length && (static_cast<unsigned char>(text[end]) & 0xC0U) == 0x80U) ++end;
+    }
+    if (end > length) end = length;
+    if (at < end) return start;
+    start = end;
+  }
+  return length;
+}

@@ -38,3 +38,8 @@ size_t plainLength(const char* text, bool quoted);
 
 // Whether character c is valid but moves or hides text on a terminal.
 bool isHidingCharacter(uint32_t c);
+
+// Where the character or escape holding byte at begins, in length bytes that
+// writeText wrote: an escape (\xHH, \u{X}, \", \t, ...) is one unit, as a
+// character of several bytes is.
+size_t writtenUnitStart(const char* text, size_t length, size_t at);
