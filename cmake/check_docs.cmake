@@ -6,6 +6,8 @@
 # each command and no other. A change to a registration fails until every
 # document follows it.
 # -DHOST=<program;args...> -DREADME=<file> -DPACKAGES=<folder> -DREFERENCE=<file>
+# A script run with -P has the policies of the CMake the project asks for.
+cmake_minimum_required(VERSION 3.25)
 execute_process(COMMAND ${HOST} --list --json OUTPUT_VARIABLE listing RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "tavix-host --list --json failed (exit status ${status})")

@@ -5,6 +5,8 @@
 # writes the expected file anew.
 # -DCOMMAND=<program;args...> -DEXPECTED=<file>
 # -DACTUAL=<file to keep the output in when it differs> [-DPRETTY_JSON=ON] [-DREGENERATE=<text>]
+# A script run with -P has the policies of the CMake the project asks for.
+cmake_minimum_required(VERSION 3.25)
 if(PRETTY_JSON)
   execute_process(COMMAND ${COMMAND} COMMAND python3 -m json.tool --indent 2
                   OUTPUT_VARIABLE output RESULT_VARIABLE status)
