@@ -19,7 +19,7 @@ void describeOutcome(TextOutput& out, const LineOutcome& outcome) {
   }
   if (outcome.result.getType() != Variable::TypeNone) {
     out << separator;
-    writeValue(out, outcome.result, Escaping::Script);
+    writeValue(out, outcome.result);
     separator = " ";
   }
   if (outcome.status == LineStatus::Failed) {

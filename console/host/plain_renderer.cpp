@@ -59,7 +59,7 @@ bool PlainRenderer::show(const ShownLine& line, const LineOutcome& outcome) {
     m_err.flush();
   }
   if (outcome.result.getType() != Variable::TypeNone) {
-    writeValue(m_out, outcome.result, Escaping::Script);
+    writeValue(m_out, outcome.result);
     m_out << '\n';
   }
   return outcome.status == LineStatus::Succeeded;

@@ -2,8 +2,7 @@
 
 #include "text/text_escape.h"
 
-int reportError(TextOutput& err, const char* what, const char* name, const char* reason,
-                const char* usage) {
+int reportError(TextOutput& err, const char* what, const char* name, const char* reason) {
   err << "tavix-host: ";
   writeText(err, what, Escaping::Message);
   if (name != nullptr) {
@@ -15,6 +14,5 @@ int reportError(TextOutput& err, const char* what, const char* name, const char*
     writeText(err, reason, Escaping::Message);
   }
   err << '\n';
-  if (usage != nullptr) err << usage;
   return kCannotRun;
 }

@@ -1,7 +1,6 @@
 // How the console says that it cannot go on: one line on standard error,
 // "tavix-host: WHAT", or "tavix-host: WHAT NAME: REASON", with the bytes of a
-// name or reason that do not print made visible; for a usage error, the
-// usage after it.
+// name or reason that do not print made visible.
 #pragma once
 
 #include "text/text_output.h"
@@ -13,6 +12,6 @@ constexpr int kAllRan = 0;
 constexpr int kSomeFailed = 1;
 constexpr int kCannotRun = 2;
 
-// Writes the line (and usage, when given) to err; returns kCannotRun.
+// Writes the line to err; returns kCannotRun.
 int reportError(TextOutput& err, const char* what, const char* name = nullptr,
-                const char* reason = nullptr, const char* usage = nullptr);
+                const char* reason = nullptr);

@@ -1,12 +1,13 @@
 // How the console writes a script value: an integer in decimal, a string
-// quoted, an array as a bracketed list of quoted strings; nothing for no value.
+// quoted as the line syntax reads it back, an array as a bracketed list of
+// quoted strings; nothing for no value.
 #pragma once
 
 #include "text/text_escape.h"
 #include "text/text_output.h"
 #include "variable.h"
 
-void writeValue(TextOutput& out, const Variable& value, Escaping strings);
+void writeValue(TextOutput& out, const Variable& value);
 
 // "true" or "false".
 inline const char* boolText(bool value) {
