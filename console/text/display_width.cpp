@@ -9,7 +9,7 @@ struct CodeRange {
   uint32_t high;
 };
 
-// Made from the C library's wcwidth by tests/text/width_table.py.
+// Made from the C library's wcwidth by console/text/width_table.py.
 const CodeRange kZeroWidth[] = {
     {0x0, 0x0},         {0x300, 0x36F},     {0x483, 0x489},     {0x591, 0x5BD},
     {0x5BF, 0x5BF},     {0x5C1, 0x5C2},     {0x5C4, 0x5C5},     {0x5C7, 0x5C7},

@@ -3,7 +3,7 @@
 counts as 0 and as 2 columns, as the C++ arrays of
 console/text/display_width.cpp; run it to make that table anew when the C
 library's Unicode data changes (the display width test then tells).
-  tests/text/width_table.py"""
+  console/text/width_table.py"""
 import ctypes
 
 libc = ctypes.CDLL('libc.so.6')
