@@ -162,7 +162,7 @@ bool finishReports(const CheckSettings& settings, BufferedWriter& err) {
   bool written = true;
   for (int i = 0; i < settings.reports->count(); ++i) {
     if (const char* failure = (*settings.reports)[i]->finish()) {
-      reportError(err, "cannot write the report", nullptr, failure);
+      reportError(err, "cannot write", (*settings.reports)[i]->path(), failure);
       written = false;
     }
   }
@@ -182,13 +182,13 @@ int checkFiles(const CheckSettings& settings, BufferedWriter& out, BufferedWrite
     }
     severalFiles = true;
     TArray<HString> files;
-    HString reason;
-    if (!collectScripts(path, files, reason)) {
+    TArray<HString> unreadable;
+    collectScripts(path, files, unreadable);
+    for (int u = 0; u < unreadable.count(); ++u) {
       ++tally.unreadable;
-      reportError(err, "cannot read", reason);
-      continue;
+      reportError(err, "cannot read", unreadable[u]);
     }
-    if (files.count() == 0) {
+    if (files.count() == 0 && unreadable.count() == 0) {
       writeText(out, path, Escaping::Message);
       out << ": no scripts found\n";
       ++tally.withoutCases;

@@ -12,9 +12,14 @@ class ReportFile : public CaseListener {
  public:
   // Makes ready to write the report to path; false with the reason when the
   // file cannot be made there.
-  bool open(const char* path, HString& reason) { return m_file.begin(path, false, reason); }
+  bool open(const char* path, HString& reason) {
+    m_path = path;
+    return m_file.begin(path, false, reason);
+  }
   // Writes the report; returns why it could not be written, or null.
   const char* finish();
+  // Where the report goes.
+  const char* path() const { return m_path; }
 
  protected:
   // The report's whole text, from its first line to its last.
@@ -22,5 +27,6 @@ class ReportFile : public CaseListener {
 
  private:
   FileReplacement m_file;
+  HString m_path;
   HString m_reason;
 };

@@ -12,6 +12,7 @@
 #include <windows.h>
 #else
 #include <dirent.h>
+#include <fcntl.h>
 #endif
 
 namespace {
@@ -58,10 +59,12 @@ bool eachEntry(const char* folder, Visit visit, HString& reason) {
   }
   while (const dirent* entry = readdir(directory)) {
     if (strcmp(entry->d_name, ".") == 0 || strcmp(entry->d_name, "..") == 0) continue;
-    HString path;
-    path.Format("%s/%s", folder, entry->d_name);
+    // Asked of the folder, not by path, so that a path too long for the
+    // system is still a folder, which then says why it cannot be read.
     struct stat status;
-    const bool subfolder = lstat(path, &status) == 0 && S_ISDIR(status.st_mode);
+    const bool subfolder =
+        fstatat(dirfd(directory), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISDIR(status.st_mode);
     visit(entry->d_name, subfolder);
   }
   closedir(directory);
@@ -69,8 +72,9 @@ bool eachEntry(const char* folder, Visit visit, HString& reason) {
 #endif
 }
 
-bool collect(const char* folder, TArray<HString>& files, HString& reason) {
+void collect(const char* folder, TArray<HString>& files, TArray<HString>& unreadable) {
   TArray<HString> subfolders;
+  HString reason;
   const bool read = eachEntry(
       folder,
       [&](const char* name, bool subfolder) {
@@ -83,11 +87,8 @@ bool collect(const char* folder, TArray<HString>& files, HString& reason) {
         }
       },
       reason);
-  if (!read) return false;
-  for (int i = 0; i < subfolders.count(); ++i) {
-    if (!collect(subfolders[i], files, reason)) return false;
-  }
-  return true;
+  if (!read) unreadable.add(static_cast<HString&&>(reason));
+  for (int i = 0; i < subfolders.count(); ++i) collect(subfolders[i], files, unreadable);
 }
 
 }  // namespace
@@ -108,7 +109,7 @@ bool isFolder(const char* path) {
 #endif
 }
 
-bool collectScripts(const char* folder, TArray<HString>& files, HString& reason) {
+void collectScripts(const char* folder, TArray<HString>& files, TArray<HString>& unreadable) {
   const int before = files.count();
   HString root(folder);
   // "suite/" and "suite" give the same names.
@@ -116,10 +117,9 @@ bool collectScripts(const char* folder, TArray<HString>& files, HString& reason)
          (root[root.GetLength() - 1] == '/' || root[root.GetLength() - 1] == '\\')) {
     root = root.Left(static_cast<size_t>(root.GetLength() - 1));
   }
-  if (!collect(root, files, reason)) return false;
+  collect(root, files, unreadable);
   if (files.count() - before > 1) {
     // A string holds no pointer into itself, so its bytes may be moved as they are.
     qsort(&files[before], static_cast<size_t>(files.count() - before), sizeof(HString), byPath);
   }
-  return true;
 }

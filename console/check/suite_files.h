@@ -13,6 +13,7 @@ bool isScriptName(const char* name);
 // Whether path names a folder.
 bool isFolder(const char* path);
 
-// Appends the script files under folder to files, sorted. False, with the
-// system's reason and the folder it concerns, when a folder cannot be read.
-bool collectScripts(const char* folder, TArray<HString>& files, HString& reason);
+// Appends the script files under folder to files, sorted. A folder that
+// cannot be read adds to unreadable the folder and the system's reason
+// ("FOLDER: REASON"), and the walk goes on beside it.
+void collectScripts(const char* folder, TArray<HString>& files, TArray<HString>& unreadable);

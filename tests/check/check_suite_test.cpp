@@ -1,10 +1,12 @@
 // --check over a suite kept as files, as script writers and CI run it: a
 // suite folder is made in a temporary directory, then the runs go over it.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
+#include <thread>
 
 #include "host_process.h"
 
@@ -85,6 +87,21 @@ TEST_F(CheckSuiteTest, ManyFilesOneTotalAndTheWorstStatus) {
             std::string::npos);
   EXPECT_EQ(worst.err, "tavix-host: cannot read " + suite + "/b/pipe.tavix: not a regular file\n");
   EXPECT_EQ(runHost({"--check", root + "nothing"}).status, 2);
+  // A folder below that cannot be read, here for its path's length, is said
+  // and fails the run; the scripts beside it still run.
+  mkdir((suite + "/deep").c_str(), 0700);
+  for (int i = 0, folder = open((suite + "/deep").c_str(), O_RDONLY); i < 20; ++i) {
+    const std::string name(250, 'd');
+    mkdirat(folder, name.c_str(), 0700);
+    const int inner = openat(folder, name.c_str(), O_RDONLY);
+    close(folder);
+    folder = inner;
+  }
+  const HostRun tooDeep = runHost({"--check", suite});
+  EXPECT_EQ(tooDeep.status, 2);
+  EXPECT_NE(tooDeep.err.find("tavix-host: cannot read " + suite + "/deep/ddd"), std::string::npos);
+  EXPECT_NE(tooDeep.err.find(": File name too long\n"), std::string::npos);
+  EXPECT_NE(tooDeep.out.find("/a.tavix: 2 cases as expected\n"), std::string::npos);
   mkdir((root + "bare").c_str(), 0700);
   EXPECT_EQ(runHost({"--check", root + "bare"}).all(),
             "1|" + root + "bare: no scripts found\n0 files, 0 cases, 0 differ, 1 without cases\n|");
@@ -131,6 +148,12 @@ TEST_F(CheckSuiteTest, UpdateRewritesOnlyTheNotes) {
   EXPECT_TRUE(S_ISLNK(status.st_mode));
   EXPECT_EQ(stat(script.c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 07777, 0640u);
+  // A file whose notes all hold is never written, not even with the same bytes.
+  struct stat unchanged;
+  stat(page.c_str(), &unchanged);
+  EXPECT_EQ(runHost({"--check", "--update", page}).status, 0);
+  EXPECT_EQ(stat(page.c_str(), &status), 0);
+  EXPECT_EQ(status.st_ino, unchanged.st_ino);
   const HostRun again = runHost({"--check", script, page});
   EXPECT_NE(again.out.find("a.tavix: 2 of 7 cases differ\n"), std::string::npos);
   EXPECT_NE(again.out.find("forms.md: 8 cases as expected\n"), std::string::npos);
@@ -281,6 +304,18 @@ TEST_F(CheckSuiteTest, ReportsShowLinesWithoutTheirCarriageReturn) {
   const std::string before = readFile(xml);
   EXPECT_EQ(runHost({"--check", "--junit", xml, script, pipe}, stopped).status, -1);
   EXPECT_EQ(readFile(xml), before);
+  // A report that cannot be put in place at the end fails the run: here a
+  // folder took its name while the cases came through the pipe.
+  const std::string taken = root + "taken.xml";
+  std::thread writer([&] {
+    std::ofstream cases(pipe);  // opens once the run has made its reports ready
+    mkdir(taken.c_str(), 0700);
+    cases << "strLength a # => 1\n";
+  });
+  const HostRun failed = runHost({"--check", "--junit", taken, pipe});
+  writer.join();
+  EXPECT_EQ(failed.status, 2);
+  EXPECT_EQ(failed.err, "tavix-host: cannot write " + taken + ": Is a directory\n");
 }
 
 TEST_F(CheckSuiteTest, ColourOnlyWhenAsked) {
