@@ -299,9 +299,19 @@ TEST(ConsoleTest, MessagesSayWhereAndWhat) {
                 ":5: warning: Couldn't find any string tokens\n" + script +
                 ":6: usage: strLeft \"string\" count; the syntax names 2 arguments, 1 was given\n");
   EXPECT_EQ(
-      runHost({"-e", "strMid abc x 1", "-e", "nope"}).err,
+      runHost(
+          {"-e", "strMid abc x 1", "-e", "nope", "-e", "strLength [\"a\", \"b\", \"c\", \"d\"]"})
+          .err,
       "line 1: usage: strMid \"string\" firstIndex count; argument 2 (firstIndex): an integer "
-      "is needed, \"x\" is a string\nline 2: unknown command nope\n");
+      "is needed, \"x\" is a string\nline 2: unknown command nope\nline 3: usage: strLength "
+      "\"string\"; argument 1 (string): a string is needed, [\"a\", \"b\", \"c\", ...] is an "
+      "array of strings\n");
+  // A command of a module that is not loaded says which module holds it.
+  const std::string folder = hostFolder();
+  EXPECT_EQ(runHost({"--module", folder + "TavixStringCmds.hll", "-e", "strUpper a"}).err,
+            "line 1: strUpper is in TavixStringExtras.hll; it is not loaded\n");
+  EXPECT_EQ(runHost({"--module", folder + "TavixStringExtras.hll", "-e", "strTok a"}).err,
+            "line 1: strTok is in TavixStringCmds.hll; it is not loaded\n");
   EXPECT_EQ(runHost({"--json", "-e", "strLength a"}).status, 0);
   EXPECT_EQ(
       runHost({"--json", "-e", "strLength 5"}).all(),
