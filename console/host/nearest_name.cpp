@@ -59,6 +59,7 @@ const char* nearestName(const char* name, const TArray<const char*>& names) {
     const size_t otherLength = lengthUpTo(names[i], length + allowed + 1);
     if (otherLength > length + allowed || strcmp(name, names[i]) == 0) continue;
     const size_t distance = editDistance(name, length, names[i], otherLength);
+    if (distance > allowed) continue;
     // The same letters in another case come first: they are distance 0 here.
     // Between names as near, the one that begins as name does for longer wins:
     // strRepla is strReplace cut short, not strRight mistyped.

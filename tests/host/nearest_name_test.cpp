@@ -21,6 +21,8 @@ TEST(NearestNameTest, PrefersTheSameLettersThenFewEditsThenTheLongerSharedStart)
       {"strRepla", "strReplace"},  // as near as strRepeat, and it begins as strReplace does
       {"strTo", "strTok"},         // one edit in a short name
       {"strT", nullptr},           // two edits in a short name are too many
+      {"strTx", nullptr},          // up to five letters, one edit only
+      {"strTxy", "strTok"},        // from six, two
       {"-nocase", "-noCase"},     {"strRightmost", nullptr}, {"", nullptr},
   };
   for (const Case& c : cases) {
