@@ -1,12 +1,10 @@
-// The commands of TavixStringExtras on any arguments, strMatch above all:
-// strMatch against a plain recursive glob matcher written from the command
-// reference, and every command against what must hold of its result. The
-// first byte picks the command and its flags; the rest are its texts,
-// separated by NUL bytes, and its numbers.
+// strMatch on any pattern and string, with any flags, against a plain
+// recursive glob matcher written from the command reference. The first byte
+// picks the flags; the rest are the pattern and the string, separated by a
+// NUL byte. (command_fuzzer runs every command of both modules on any
+// arguments; tests/module/extras_differential.py holds the others to Python.)
 #include <algorithm>
-#include <climits>
 #include <cstdint>
-#include <cstring>
 #include <map>
 #include <string>
 #include <utility>
@@ -161,12 +159,6 @@ Variable stringValue(const std::string& text) {
   return value;
 }
 
-Variable integerValue(int number) {
-  Variable value;
-  value.setValue(number, -1);
-  return value;
-}
-
 // Runs a command; its result, whether it ran to success, and what it logged.
 struct Run {
   bool ok;
@@ -174,14 +166,12 @@ struct Run {
   TArray<LogEntry> log;
 };
 
-void run(const char* name, TArray<Variable>& args, const std::vector<int>& flags, Run& outcome,
-         const char* optionValue = nullptr) {
+void run(const char* name, TArray<Variable>& args, const std::vector<int>& flags, Run& outcome) {
   Command* command = fuzzedModules().find(name);
   require(command != nullptr, "the extras module is loaded");
   TArray<CommandOption> options;
   for (int index : flags) {
-    options.add(CommandOption::given(
-        index, index == 0 && optionValue != nullptr ? stringValue(optionValue) : Variable()));
+    options.add(CommandOption::given(index, Variable()));
   }
   LogCapture capture(outcome.log);
   require(command->checkArgSyntax(args, options), "the arguments fit the command's syntax");
@@ -192,138 +182,28 @@ void run(const char* name, TArray<Variable>& args, const std::vector<int>& flags
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
-  if (size < 2) return 0;
-  const unsigned choice = bytes[0];
-  std::vector<std::string> texts;
-  std::string current;
-  for (size_t i = 1; i < size && texts.size() < 4; ++i) {
-    if (bytes[i] == 0) {
-      texts.push_back(current);
-      current.clear();
-    } else {
-      current += static_cast<char>(bytes[i]);
-    }
-  }
-  texts.push_back(current);
-  while (texts.size() < 3) texts.emplace_back();
-  const std::string& first = texts[0];
-  const std::string& second = texts[1];
-  const int number = static_cast<int>(texts[2].size()) - (choice & 0x40 ? 3 : 0);
-  Run outcome;
+  if (size < 1) return 0;
+  const bool noCase = (bytes[0] & 1) != 0;
+  const bool characters = (bytes[0] & 2) != 0;
+  const std::string input(reinterpret_cast<const char*>(bytes) + 1, size - 1);
+  const size_t split = input.find('\0');
+  const std::string pattern = input.substr(0, split);
+  std::string text = split == std::string::npos ? "" : input.substr(split + 1);
+  text.erase(std::remove(text.begin(), text.end(), '\0'), text.end());  // host strings hold no NUL
   TArray<Variable> args;
-  switch (choice % 8) {
-    case 0: {  // strMatch, against the model
-      const bool noCase = (choice & 0x10) != 0;
-      const bool characters = (choice & 0x20) != 0;
-      args.add(stringValue(first));
-      args.add(stringValue(second));
-      std::vector<int> flags;
-      if (noCase) flags.push_back(0);
-      if (characters) flags.push_back(1);
-      run("strMatch", args, flags, outcome);
-      if (characters && (!validUtf8(first) || !validUtf8(second))) {
-        require(!outcome.ok, "strMatch -utf8 refuses text that is not UTF-8");
-        break;
-      }
-      const int expected = GlobModel(first, second, noCase, characters).run();
-      require(expected < 0 ? !outcome.ok : outcome.ok && outcome.result.getIntValue(-1) == expected,
-              "strMatch answers as the glob rules do");
-      break;
-    }
-    case 1: {  // strTrim: the result is the middle of the string
-      args.add(stringValue(first));
-      std::vector<int> flags = {0};
-      if (choice & 0x10) flags.push_back(1);
-      if (choice & 0x20) flags.push_back(2);
-      if (choice & 0x80) flags.push_back(3);
-      run("strTrim", args, flags, outcome, second.c_str());
-      if (outcome.ok)
-        require(first.find(outcome.result.getStringValue(-1)) != std::string::npos,
-                "strTrim's result lies in the string");
-      break;
-    }
-    case 2: {  // strRepeat and strReverse
-      args.add(stringValue(first));
-      args.add(integerValue(number));
-      run("strRepeat", args, {}, outcome);
-      if (outcome.ok)
-        require(std::strlen(outcome.result.getStringValue(-1)) ==
-                    first.size() * static_cast<size_t>(number),
-                "strRepeat's result is count times as long");
-      TArray<Variable> once;
-      once.add(stringValue(first));
-      Run reversed;
-      run("strReverse", once, (choice & 0x10) ? std::vector<int>{0} : std::vector<int>{}, reversed);
-      if (reversed.ok)
-        require(std::strlen(reversed.result.getStringValue(-1)) == first.size(),
-                "strReverse keeps the length");
-      break;
-    }
-    case 3: {  // strJoin of the texts
-      Variable array(Variable::TypeStringArray, static_cast<int>(texts.size()) - 1);
-      std::string joined;
-      for (size_t i = 1; i < texts.size(); ++i) {
-        array.setValue(texts[i].c_str(), static_cast<int>(i) - 1);
-        joined += (i > 1 ? first : "") + texts[i];
-      }
-      args.add(static_cast<Variable&&>(array));
-      args.add(stringValue(first));
-      run("strJoin", args, {}, outcome);
-      require(outcome.ok && joined == outcome.result.getStringValue(-1), "strJoin joins");
-      break;
-    }
-    case 4: {  // strCount and strFindLast
-      args.add(stringValue(first));
-      args.add(stringValue(second));
-      run("strCount", args, {}, outcome);
-      Run last;
-      run("strFindLast", args, {}, last);
-      if (!second.empty()) {
-        require(last.ok && last.result.getIntValue(-1) ==
-                               static_cast<int>(first.rfind(second) == std::string::npos
-                                                    ? -1
-                                                    : first.rfind(second)),
-                "strFindLast finds the last occurrence");
-      }
-      break;
-    }
-    case 5: {  // strStartsWith and strEndsWith
-      args.add(stringValue(first));
-      args.add(stringValue(second));
-      run("strStartsWith", args, (choice & 0x10) ? std::vector<int>{0} : std::vector<int>{},
-          outcome);
-      run("strEndsWith", args, {}, outcome);
-      break;
-    }
-    case 6: {  // strCharLength and strCharMid
-      args.add(stringValue(first));
-      run("strCharLength", args, {}, outcome);
-      require(outcome.ok == validUtf8(first), "strCharLength takes UTF-8 alone");
-      TArray<Variable> slice;
-      slice.add(stringValue(first));
-      slice.add(integerValue(number));
-      slice.add(integerValue(static_cast<int>(second.size()) - 1));
-      Run mid;
-      run("strCharMid", slice, {}, mid);
-      if (mid.ok)
-        require(first.find(mid.result.getStringValue(-1)) != std::string::npos, "strCharMid cuts");
-      break;
-    }
-    default: {  // strPad, strUpper and strLower
-      args.add(stringValue(first));
-      args.add(integerValue(number * 7));
-      std::vector<int> flags = {0};
-      if (choice & 0x10) flags.push_back(1);
-      if (choice & 0x20) flags.push_back(2);
-      run("strPad", args, flags, outcome, second.c_str());
-      TArray<Variable> once;
-      once.add(stringValue(first));
-      Run upper;
-      run("strUpper", once, {}, upper);
-      require(std::strlen(upper.result.getStringValue(-1)) == first.size(),
-              "strUpper keeps the length");
-      break;
-    }
+  args.add(stringValue(pattern));
+  args.add(stringValue(text));
+  std::vector<int> flags;
+  if (noCase) flags.push_back(0);
+  if (characters) flags.push_back(1);
+  Run outcome;
+  run("strMatch", args, flags, outcome);
+  if (characters && (!validUtf8(pattern) || !validUtf8(text))) {
+    require(!outcome.ok, "strMatch -utf8 refuses text that is not UTF-8");
+    return 0;
   }
+  const int expected = GlobModel(pattern, text, noCase, characters).run();
+  require(expected < 0 ? !outcome.ok : outcome.ok && outcome.result.getIntValue(-1) == expected,
+          "strMatch answers as the glob rules do");
   return 0;
 }
