@@ -68,66 +68,6 @@ ScriptLines cmarkReading(const std::string& document) {
   return lines;
 }
 
-struct Container {
-  const char* first;  // the prefix of the container's first line
-  const char* rest;   // the prefix that continues it
-};
-
-const Container kContainers[] = {{"", ""},         {"- ", "  "},     {"-   ", "    "},
-                                 {"1. ", "   "},   {"10) ", "    "}, {"> ", "> "},
-                                 {">", ">"},       {"- > ", "  > "}, {"> - ", ">   "},
-                                 {"- - ", "    "}, {"* ", "  "},     {"   > ", "   > "}};
-
-struct Fence {
-  std::string open;
-  std::string close;  // empty: the block is never closed
-};
-
-std::vector<Fence> fenceForms() {
-  std::vector<Fence> forms;
-  for (const char* mark : {"```", "~~~", "````"}) {
-    for (const char* indent : {"", " ", "   ", "    "}) {
-      for (const char* info : {"tavix", " tavix", "tavix title", "tavixx", "", "{tavix}"}) {
-        forms.push_back({std::string(indent) + mark + info, std::string(indent) + mark});
-      }
-    }
-  }
-  for (const char* close : {"`````", "``", "~~~", "   ```", "    ```", "``` x", ""}) {
-    forms.push_back({"```tavix", close});
-    forms.push_back({"~~~tavix", std::string(close) == "~~~" ? "```" : close});
-  }
-  return forms;
-}
-
-// A document: an optional opening paragraph, the container holding a fenced
-// block, and prose after it that must never run.
-std::string document(const Container& container, const Fence& fence, int before) {
-  std::string text = before == 1 ? "Some prose\n" : before == 2 ? "Some prose\n\n" : "";
-  text += container.first + fence.open + "\n";
-  text += container.rest + std::string("strLength abc # => 3\n");
-  text += container.rest + std::string("\n");
-  text += container.rest + std::string("  strLength \"  x\" # => 5\n");
-  if (!fence.close.empty()) text += container.rest + fence.close + "\n";
-  text += "prose # => 9\n";
-  return text;
-}
-
-TEST(MarkdownBlocksTest, ReadsFencedBlocksAsCmarkDoes) {
-  int documents = 0;
-  for (const Container& container : kContainers) {
-    for (const Fence& fence : fenceForms()) {
-      for (int before = 0; before < 3; ++before) {
-        if (before > 0 && fence.open != "```tavix") continue;
-        const std::string text = document(container, fence, before);
-        SCOPED_TRACE(text);
-        EXPECT_EQ(consoleReading(text), cmarkReading(text));
-        ++documents;
-      }
-    }
-  }
-  EXPECT_GT(documents, 900);
-}
-
 // Forms a viewer shows as prose, which must not run: HTML blocks, indented
 // code, fences broken by what follows them, and lazy lines.
 TEST(MarkdownBlocksTest, ReadsProseAsCmarkDoes) {
@@ -188,8 +128,8 @@ TEST(MarkdownBlocksTest, ReadsProseAsCmarkDoes) {
   }
 }
 
-// Random documents of container prefixes and block starts, nested and
-// interleaved as no hand-picked list would.
+// Random documents of container prefixes and block starts, fences of every
+// form among them, nested and interleaved as no hand-picked list would.
 TEST(MarkdownBlocksTest, ReadsRandomDocumentsAsCmarkDoes) {
   const char* const prefixes[] = {"",    "",    "> ",  ">",    "- ",   "* ", "1. ",
                                   "2) ", "  ",  "   ", "    ", " > ",  "-",  "\t",
@@ -250,13 +190,22 @@ TEST(MarkdownBlocksTest, ReadsRandomDocumentsAsCmarkDoes) {
                                 "  ",
                                 "- - -",
                                 "- * x",
-                                "* - * -"};
+                                "* - * -",
+                                "~~~ tavix",
+                                "```tavix title",
+                                "```tavixx",
+                                "```{tavix}",
+                                "`````",
+                                "``",
+                                "    ```",
+                                "``` x",
+                                "~~~~tavix"};
   unsigned seed = 12345;
   const auto pick = [&seed](unsigned count) {
     seed = seed * 1103515245 + 12345;
     return (seed >> 16) % count;
   };
-  for (int round = 0; round < 5000; ++round) {
+  for (int round = 0; round < 20000; ++round) {
     std::string text;
     for (unsigned lines = 3 + pick(10); lines > 0; --lines) {
       for (unsigned depth = pick(4); depth > 0; --depth)
