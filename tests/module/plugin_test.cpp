@@ -62,7 +62,7 @@ Variable run(Command& command, const std::vector<const char*>& texts,
 }
 
 // apiVersion and the identity strings are in the console's listing
-// (tests/expected/list.json).
+// (tests/expected/listing.json).
 TEST_F(PluginTest, ExportsAnswerAndEachGetPluginMakesANewEmptyObject) {
   EXPECT_FALSE(library->function<IsDebugFn>("isDebug")());
   EXPECT_FALSE(library->function<IsRuvanFn>("isRuvan")());
