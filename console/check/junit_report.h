@@ -3,8 +3,8 @@
 // (suite/basics.tavix is suite.basics, as CI servers show packages and
 // classes), with a failure whose message holds the expected and the actual
 // outcome of each case that differs. A file that cannot be read is a
-// testcase with an error, a file without cases one with a failure. Every text is escaped as the console's messages are, and then
-// for XML, so the document is valid whatever bytes the cases hold.
+// testcase with an error, a file without cases one with a failure. Every text is escaped as the
+// console's messages are, and then for XML, so the document is valid whatever bytes the cases hold.
 #pragma once
 
 #include "check/report_file.h"
