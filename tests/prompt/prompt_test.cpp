@@ -31,6 +31,16 @@ std::string freshFolder() {
   return name + "/";
 }
 
+// Line editing, completion and history come with libedit; a console built
+// without it reads plain lines, and the tests of editing are skipped.
+bool lineEditing() {
+#ifdef TAVIX_TESTS_LINE_EDITING
+  return true;
+#else
+  return false;
+#endif
+}
+
 std::string readFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
@@ -165,6 +175,7 @@ class Terminal {
 };
 
 TEST(PromptTest, GreetsRunsEachLineAndCompletesNamesFromTheRegistration) {
+  if (!lineEditing()) GTEST_SKIP() << "built without libedit";
   const std::string home = freshFolder();
   Terminal terminal(home, home + "state");
   EXPECT_NE(terminal.waitFor("tavix> ").find(
@@ -207,6 +218,7 @@ TEST(PromptTest, CheckWithoutCasesAtATerminalSaysHowToGiveThem) {
 TEST(PromptTest, CtrlCDropsTheLineAndTheSessionGoesOn) {
   for (const char* term : {"xterm", "dumb"}) {
     SCOPED_TRACE(term);
+    if (!lineEditing() && std::string(term) == "xterm") continue;
     const std::string home = freshFolder();
     Terminal terminal(home, "", term);
     terminal.waitFor("tavix> ");
@@ -230,6 +242,7 @@ TEST(PromptTest, CtrlCDropsTheLineAndTheSessionGoesOn) {
 // ~/.local/state/tavix/history, keeps its last 1,000 lines, and a history that
 // cannot be kept is said once and never stops the prompt.
 TEST(PromptTest, HistoryIsKeptBetweenSessionsOrSaidOnce) {
+  if (!lineEditing()) GTEST_SKIP() << "built without libedit";
   const std::string home = freshFolder();
   const std::string file = home + ".local/state/tavix/history";
   {
@@ -304,6 +317,7 @@ TEST(PromptTest, HistoryIsKeptBetweenSessionsOrSaidOnce) {
 // a long line, and a line typed when the terminal goes away, which the
 // history keeps.
 TEST(PromptTest, BadInputNeverLosesALine) {
+  if (!lineEditing()) GTEST_SKIP() << "built without libedit";
   const std::string home = freshFolder();
   Terminal terminal(home, home);
   terminal.waitFor("tavix> ");
