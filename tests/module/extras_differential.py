@@ -3,9 +3,10 @@
 inputs: each command where Python has the same operation runs through the
 console (--json, one line each) and its result must be Python's, byte for
 byte. Strings are bytes, or UTF-8 text for the -utf8 and character commands.
+strMatch, which Python has no exact form of, is held to a glob matcher
+written here from the command reference.
   extras_differential.py TAVIX-HOST [SEED]"""
 import base64
-import fnmatch
 import json
 import random
 import subprocess
@@ -41,21 +42,77 @@ def quoted(data):
     return '"' + ''.join(out) + '"'
 
 
-def pattern(characters):
-    """A glob pattern without backslashes: literals, ?, * and closed sets."""
+STAR, ANY = object(), object()
+
+
+def glob_match(pattern, text, no_case, characters):
+    """1 or 0 as the reference's glob rules give, None where strMatch must refuse."""
+    try:
+        p, s = (pattern.decode(), text.decode()) if characters else \
+            (pattern.decode('latin-1'), text.decode('latin-1'))
+    except UnicodeDecodeError:
+        return None
+    pieces, at = [], 0  # STAR, ANY, a character, or (negated, [(low, high)])
+    while at < len(p):
+        if p[at] == '[':
+            negated = p[at + 1:at + 2] in ('!', '^')
+            at += 1 + negated
+            ranges = []
+            while at < len(p) and (p[at] != ']' or not ranges):
+                bounds = []
+                for _ in range(2):
+                    at += p[at] == '\\'
+                    if at >= len(p):
+                        return None
+                    bounds.append(p[at])
+                    at += 1
+                    if p[at:at + 1] != '-' or p[at + 1:at + 2] in ('', ']') or len(bounds) > 1:
+                        break
+                    at += 1
+                ranges.append((bounds[0], bounds[-1]))
+            if at >= len(p):
+                return None
+            pieces.append((negated, ranges))
+        elif p[at] == '\\':
+            if at + 1 == len(p):
+                return None
+            pieces.append(p[at + 1])
+            at += 1
+        else:
+            pieces.append({'*': STAR, '?': ANY}.get(p[at], p[at]))
+        at += 1
+    lower = lambda c: chr(ord(c) + 32) if 'A' <= c <= 'Z' else c
+    upper = lambda c: chr(ord(c) - 32) if 'a' <= c <= 'z' else c
+
+    def one(piece, c):
+        if isinstance(piece, tuple):
+            forms = {c, lower(c), upper(c)} if no_case else {c}
+            return any(lo <= f <= hi for f in forms for lo, hi in piece[1]) != piece[0]
+        return piece is ANY or (lower(piece) == lower(c) if no_case else piece == c)
+    reach = {0}  # how much of the text the pieces so far can match
+    for piece in pieces:
+        if piece is STAR:
+            reach = set(range(min(reach), len(s) + 1)) if reach else reach
+        else:
+            reach = {i + 1 for i in reach if i < len(s) and one(piece, s[i])}
+    return int(len(s) in reach)
+
+
+def glob(characters):
+    """A glob pattern: literals, escapes, ?, *, sets with ranges, and now and then one cut short."""
     pieces = []
-    for _ in range(rng.randint(0, 5)):
+    for _ in range(rng.randint(0, 6)):
         kind = rng.random()
-        if kind < 0.2:
+        if kind < 0.25:
             pieces.append('*')
         elif kind < 0.35:
             pieces.append('?')
-        elif kind < 0.55:
-            members = ''.join(rng.choice('abcé日-') for _ in range(rng.randint(1, 3)))
-            pieces.append('[' + rng.choice(['', '!']) + members + ']')
+        elif kind < 0.5:
+            members = ''.join(rng.choice('aBé日-]\\-') for _ in range(rng.randint(1, 3)))
+            pieces.append('[' + rng.choice(['', '!', '^']) + members + (']' if rng.random() < 0.9 else ''))
         else:
-            pieces.append(rng.choice('abcAé日') if characters else rng.choice('abcA'))
-    return ''.join(pieces)
+            pieces.append(rng.choice('aAbB-!\\é日' if characters else 'aAbB-!\\'))
+    return ''.join(pieces).encode()
 
 
 cases = []  # (line, the result Python gives)
@@ -79,13 +136,12 @@ for _ in range(150):
     separator = some_bytes(2)
     cases.append((f'strJoin [{", ".join(quoted(p) for p in parts)}] {quoted(separator)}',
                   separator.join(parts)))
-    glob = pattern(False).encode()
-    subject = bytes(rng.choice(b'abcA\xc3\xa9-') for _ in range(rng.randint(0, 6)))
-    cases.append((f'strMatch {quoted(glob)} {quoted(subject)}',
-                   int(fnmatch.fnmatchcase(subject, glob))))
-    glob_text, subject_text = pattern(True), ''.join(rng.choice('abcé日-') for _ in range(rng.randint(0, 5)))
-    cases.append((f'strMatch -utf8 {quoted(glob_text)} {quoted(subject_text)}',
-                   int(fnmatch.fnmatchcase(subject_text, glob_text))))
+    for flags in ('', '-noCase ', '-utf8 ', '-noCase -utf8 '):
+        pattern = glob('utf8' in flags)
+        subject = ''.join(rng.choice('aAbB-]!\\é日') for _ in range(rng.randint(0, 4))).encode()
+        subject += b'\xff' * (rng.random() < 0.1)
+        cases.append((f'strMatch {flags}{quoted(pattern)} {quoted(subject)}',
+                      glob_match(pattern, subject, 'noCase' in flags, 'utf8' in flags)))
     needle = some_bytes(2) or b'a'
     cases.append((f'strCount {quoted(data)} {quoted(needle)}', data.count(needle)))
     cases.append((f'strFindLast {quoted(data)} {quoted(needle)}', data.rfind(needle)))
@@ -115,7 +171,7 @@ for (line, expected), outcome in zip(cases, outcomes):
         value = base64.b64decode(outcome['value_bytes'])
     elif isinstance(value, str):
         value = value.encode()
-    if not outcome['ok'] or value != expected:
+    if outcome['ok'] != (expected is not None) or (expected is not None and value != expected):
         failures += 1
         print(f'differs: {line}\n  Python: {expected!r}\n  console: {outcome}')
 if len(outcomes) != len(cases):
