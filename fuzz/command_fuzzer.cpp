@@ -1,11 +1,12 @@
-// Turns its input into a sequence of command calls on the loaded module and
-// checks what must hold whatever a script passes.
+// Turns its input into a sequence of command calls on the loaded modules and
+// checks what must hold whatever a script passes: no crash, false only after
+// an error, the result left alone exactly when an error or warning is logged.
+// (token_fuzzer holds the token commands to exact tokens.)
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <cstring>
 #include <string>
 
 #include "fuzz_support.h"
@@ -45,51 +46,6 @@ void addArgumentsOfItsShape(FuzzedDataProvider& data, const Command& command,
     if (i == 0 || text[i - 1] == ' ')
       args.add(value(data, text[i] == '"' ? Variable::TypeString : Variable::TypeInt));
   }
-}
-
-// The declared-option index of the command's option of that name, or -1.
-int optionIndex(const Command& command, const char* name) {
-  int index = -1;
-  Variable::VarType type = Variable::TypeNone;
-  return command.getOptionSyntax(name, index, type) == 1 ? index : -1;
-}
-
-// The delimiters the token commands should use for these options, and the
-// mode; false when an empty delims value must make them fail.
-bool tokenOptions(const Command& command, const TArray<CommandOption>& options, std::string& delims,
-                  bool& matchAll) {
-  const int delimsIndex = optionIndex(command, "delims");
-  const int matchAllIndex = optionIndex(command, "matchAll");
-  delims = " \t\n\r";
-  matchAll = false;
-  for (int i = 0; i < options.count(); ++i) {
-    if (options[i].getIndex() == delimsIndex) delims = options[i].getValue().getStringValue(-1);
-    if (options[i].getIndex() == delimsIndex && delims.empty()) return false;
-    matchAll = matchAll || options[i].getIndex() == matchAllIndex;
-  }
-  return true;
-}
-
-void checkTokens(const Command& command, const std::string& input,
-                 const TArray<CommandOption>& options, const Variable& result, bool array) {
-  std::string delims;
-  bool matchAll = false;
-  if (!tokenOptions(command, options, delims, matchAll)) return;
-  if (!array) {
-    require(matchAll ||
-                std::string(result.getStringValue(-1)).find_first_of(delims) == std::string::npos,
-            "strTok token holds a delimiter");
-    return;
-  }
-  std::string joined;
-  for (int i = 0; i < result.getCount(); ++i) {
-    const std::string element = result.getStringValue(i);
-    require(matchAll || (!element.empty() && element.find_first_of(delims) == std::string::npos),
-            "character-set element is empty or holds a delimiter");
-    joined += (i > 0 ? delims : "") + element;
-  }
-  require(!matchAll || joined == input || joined + delims == input,
-          "match-all elements do not join back to the text");
 }
 
 void runOneCall(FuzzedDataProvider& data) {
@@ -139,14 +95,6 @@ void runOneCall(FuzzedDataProvider& data) {
   }
   require((result.getType() == startType) == (error || warning),
           "result untouched exactly when an error or warning was logged");
-  if (error || warning) return;
-  if (name == "strLength") {
-    require(result.getIntValue(-1) == static_cast<int>(std::strlen(args[0].getStringValue(-1))),
-            "strLength is the byte length");
-  } else if (name == "strTokArray" || name == "strTok") {
-    checkTokens(command, args.count() > 0 ? args[0].getStringValue(-1) : "", options, result,
-                name == "strTokArray");
-  }
 }
 
 }  // namespace

@@ -159,19 +159,14 @@ TEST_F(CheckSuiteTest, UpdateRewritesOnlyTheNotes) {
   EXPECT_NE(again.out.find("forms.md: 8 cases as expected\n"), std::string::npos);
   // A UTF-16 file stays UTF-16, its mark, line ends and pairs as they were;
   // one holding a lone surrogate is not rewritten at all.
-  const auto utf16 = [](const std::u16string& text) {
-    std::string bytes = "\xFF\xFE";
-    for (char16_t c : text) bytes += std::string{char(c & 0xFF), char(c >> 8)};
-    return bytes;
-  };
   const std::u16string pairs = u"strLeft \"\U00010000\U0001F600\" 8 # => ";
-  const std::string wide = put("suite/wide.tavix", utf16(pairs + u"9\r\n"));
+  const std::string wide = put("suite/wide.tavix", utf16File(pairs + u"9\r\n"));
   EXPECT_EQ(runHost({"--check", "--update", wide}).status, 0);
-  EXPECT_EQ(readFile(wide), utf16(pairs + u"\"\U00010000\U0001F600\"\r\n"));
+  EXPECT_EQ(readFile(wide), utf16File(pairs + u"\"\U00010000\U0001F600\"\r\n"));
   // So is one ending in half a unit, here where a read block begins.
-  const std::string lone = utf16(u"# \xdc00\nstrLength a # => 9\n");
+  const std::string lone = utf16File(u"# \xdc00\nstrLength a # => 9\n");
   const std::string halfUnit =
-      utf16(u"strLength a # => 9\n" + std::u16string(2028, u'#') + u"\n") + "x";
+      utf16File(u"strLength a # => 9\n" + std::u16string(2028, u'#') + u"\n") + "x";
   for (const std::string& text : {lone, halfUnit}) {
     const std::string broken = put("suite/broken.tavix", text);
     const HostRun refused = runHost({"--check", "--update", broken});

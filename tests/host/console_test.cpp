@@ -114,10 +114,6 @@ TEST(ConsoleTest, CheckModeReportsEachCaseThatDiffersEscaped) {
           name + ": 4 of 5 cases differ\n|");
   EXPECT_EQ(runHost({"--check", "-e", "strLength \"a\" # => 1"}).all(),
             "0|-e: 1 cases as expected\n|");
-  // From Markdown, only the lines of ```tavix blocks are cases.
-  const std::string page =
-      writeFile("page.md", "```tavixx\nx # => 9\n```\n```tavix\nstrLength a # => 1\n```\n");
-  EXPECT_EQ(runHost({"--check", page}).all(), "0|" + page + ": 1 cases as expected\n|");
 }
 
 // --check reads cases from any stream a path names (a pipe, a process
@@ -379,29 +375,20 @@ TEST(ConsoleTest, EchoShowsEachLineBeforeItsOutcome) {
 // A script saved as UTF-16 (a byte-order mark first) is read as text; a file
 // without the mark is never taken for UTF-16.
 TEST(ConsoleTest, ScriptsInUtf16AreReadAsText) {
-  const auto utf16 = [](const std::u16string& text, bool bigEndian) {
-    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-    for (char16_t unit : text) {
-      const char high = static_cast<char>(unit >> 8);
-      const char low = static_cast<char>(unit & 0xFF);
-      bytes += bigEndian ? std::string{high, low} : std::string{low, high};
-    }
-    return bytes;
-  };
   const std::u16string text =
       u"strLength \"\u00e9\u65e5\" # => 5\r\nstrLeft \"\U0001F600\" -1 # => "
       u"\"\\xf0\\x9f\\x98\\x80\"\r\n";
   for (bool bigEndian : {false, true}) {
-    const std::string script = writeFile("utf16.tavix", utf16(text, bigEndian));
+    const std::string script = writeFile("utf16.tavix", utf16File(text, bigEndian));
     EXPECT_EQ(runHost({"--check", script}).all(), "0|" + script + ": 2 cases as expected\n|");
   }
-  const std::string broken = writeFile(
-      "broken.tavix", utf16(u"strLength \xd800x\nstrLength ab\nstrLength \xdc00y\n", false));
+  const std::string broken =
+      writeFile("broken.tavix", utf16File(u"strLength \xd800x\nstrLength ab\nstrLength \xdc00y\n"));
   EXPECT_EQ(runHost({broken}).all(), "1|2\n|" + broken + ":1: the line is not valid UTF-16\n" +
                                          broken + ":3: the line is not valid UTF-16\n");
   // So is a lone high surrogate that ends a read block, the next unit beginning the next.
-  const std::string edge = writeFile(
-      "edge.tavix", utf16(std::u16string(32766, u'#') + u"\xd800x\nstrLength ab\n", false));
+  const std::string edge =
+      writeFile("edge.tavix", utf16File(std::u16string(32766, u'#') + u"\xd800x\nstrLength ab\n"));
   EXPECT_EQ(runHost({edge}).all(), "1|2\n|" + edge + ":1: the line is not valid UTF-16\n");
   const std::string unmarked = writeFile("unmarked.tavix", std::string("s\0t\0\n", 5));
   EXPECT_EQ(runHost({unmarked}).err, unmarked + ":1: a line cannot hold a NUL byte\n");

@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "system/system_files.h"
+#include "host_process.h"
 
 namespace {
 
@@ -33,20 +33,7 @@ std::string freshFolder() {
 
 // Line editing, completion and history come with libedit; a console built
 // without it reads plain lines, and the tests of editing are skipped.
-bool lineEditing() {
-#ifdef TAVIX_TESTS_LINE_EDITING
-  return true;
-#else
-  return false;
-#endif
-}
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+constexpr bool kLineEditing = TAVIX_TESTS_LINE_EDITING;
 
 // tavix-host on a terminal of its own, which the test types at and reads.
 class Terminal {
@@ -175,7 +162,7 @@ class Terminal {
 };
 
 TEST(PromptTest, GreetsRunsEachLineAndCompletesNamesFromTheRegistration) {
-  if (!lineEditing()) GTEST_SKIP() << "built without libedit";
+  if (!kLineEditing) GTEST_SKIP() << "built without libedit";
   const std::string home = freshFolder();
   Terminal terminal(home, home + "state");
   EXPECT_NE(terminal.waitFor("tavix> ").find(
@@ -218,7 +205,7 @@ TEST(PromptTest, CheckWithoutCasesAtATerminalSaysHowToGiveThem) {
 TEST(PromptTest, CtrlCDropsTheLineAndTheSessionGoesOn) {
   for (const char* term : {"xterm", "dumb"}) {
     SCOPED_TRACE(term);
-    if (!lineEditing() && std::string(term) == "xterm") continue;
+    if (!kLineEditing && std::string(term) == "xterm") continue;
     const std::string home = freshFolder();
     Terminal terminal(home, "", term);
     terminal.waitFor("tavix> ");
@@ -242,7 +229,7 @@ TEST(PromptTest, CtrlCDropsTheLineAndTheSessionGoesOn) {
 // ~/.local/state/tavix/history, keeps its last 1,000 lines, and a history that
 // cannot be kept is said once and never stops the prompt.
 TEST(PromptTest, HistoryIsKeptBetweenSessionsOrSaidOnce) {
-  if (!lineEditing()) GTEST_SKIP() << "built without libedit";
+  if (!kLineEditing) GTEST_SKIP() << "built without libedit";
   const std::string home = freshFolder();
   const std::string file = home + ".local/state/tavix/history";
   {
@@ -278,46 +265,36 @@ TEST(PromptTest, HistoryIsKeptBetweenSessionsOrSaidOnce) {
   }
   const std::string kept = readFile(home + "state/tavix/history");
   EXPECT_LE(std::count(kept.begin(), kept.end(), '\n'), 1001);
-  // A folder where the history file should be: said once, and the prompt goes on.
-  mkdir((home + "blocked").c_str(), 0700);
-  mkdir((home + "blocked/tavix").c_str(), 0700);
-  mkdir((home + "blocked/tavix/history").c_str(), 0700);
-  Terminal blocked(home, home + "blocked");
-  const std::string greeting = blocked.waitFor("tavix> ");
-  blocked.type("strLength ab\r");
-  blocked.waitFor("\n2\ntavix> ");
-  blocked.type("strLength abc\r");
-  const std::string shown = blocked.waitFor("\n3\ntavix> ");
-  const std::string said = greeting + shown;
-  EXPECT_EQ(said.find("cannot use the history file"), said.rfind("cannot use the history file"));
-  EXPECT_NE(said.find("tavix-host: cannot use the history file " + home +
-                      "blocked/tavix/history: not a regular file"),
-            std::string::npos);
-  blocked.type("\x04");
-  EXPECT_EQ(blocked.finish(), 0);
-  // A file that is not a history is someone else's: said once, never written.
-  const std::string notes = home + "notes/tavix/history";
-  mkdir((home + "notes").c_str(), 0700);
-  mkdir((home + "notes/tavix").c_str(), 0700);
-  std::ofstream(notes, std::ios::binary) << "someone's notes\n";
-  Terminal foreign(home, home + "notes");
-  EXPECT_NE(foreign.waitFor("tavix> ").find("cannot use the history file " + notes +
-                                            ": not a history file"),
-            std::string::npos);
-  foreign.type("strLength ab\r");
-  foreign.waitFor("\n2\ntavix> ");
-  foreign.type("\x1b[A\r");  // the session keeps its lines all the same
-  foreign.waitFor("\n2\ntavix> ");
-  foreign.type("\x04");
-  EXPECT_EQ(foreign.finish(), 0);
-  EXPECT_EQ(readFile(notes), "someone's notes\n");
+  // A folder in the history's place, or a file that is not a history, is
+  // said once and never written; the prompt goes on and keeps the session's lines.
+  for (const std::string kind : {"blocked", "notes"}) {
+    const std::string history = home + kind + "/tavix/history";
+    mkdir((home + kind).c_str(), 0700);
+    mkdir((home + kind + "/tavix").c_str(), 0700);
+    if (kind == "blocked") mkdir(history.c_str(), 0700);
+    if (kind == "notes") std::ofstream(history, std::ios::binary) << "someone's notes\n";
+    Terminal session(home, home + kind);
+    std::string said = session.waitFor("tavix> ");
+    session.type("strLength ab\r");
+    said += session.waitFor("\n2\ntavix> ");
+    session.type("\x1b[A\r");
+    said += session.waitFor("\n2\ntavix> ");
+    EXPECT_EQ(said.find("cannot use the history file"), said.rfind("cannot use the history file"));
+    EXPECT_NE(said.find("tavix-host: cannot use the history file " + history +
+                        (kind == "notes" ? ": not a history file" : ": not a regular file")),
+              std::string::npos)
+        << said;
+    session.type("\x04");
+    EXPECT_EQ(session.finish(), 0);
+  }
+  EXPECT_EQ(readFile(home + "notes/tavix/history"), "someone's notes\n");
 }
 
 // Whatever is typed or pasted comes through whole: bytes that are not UTF-8,
 // a long line, and a line typed when the terminal goes away, which the
 // history keeps.
 TEST(PromptTest, BadInputNeverLosesALine) {
-  if (!lineEditing()) GTEST_SKIP() << "built without libedit";
+  if (!kLineEditing) GTEST_SKIP() << "built without libedit";
   const std::string home = freshFolder();
   Terminal terminal(home, home);
   terminal.waitFor("tavix> ");

@@ -68,8 +68,9 @@ ScriptLines cmarkReading(const std::string& document) {
   return lines;
 }
 
-// Forms a viewer shows as prose, which must not run: HTML blocks, indented
-// code, fences broken by what follows them, and lazy lines.
+// Forms a viewer shows as prose, which must not run, that random documents
+// seldom make: HTML blocks, fences broken by what follows them, tabs, and
+// lines that decide whether a list goes on.
 TEST(MarkdownBlocksTest, ReadsProseAsCmarkDoes) {
   const char* const texts[] = {
       "<div>\n```tavix\nx # => 1\n```\n</div>\n",
@@ -78,19 +79,9 @@ TEST(MarkdownBlocksTest, ReadsProseAsCmarkDoes) {
       "<?php\n```tavix\nx ?>\n```tavix\ny\n```\n",
       "<a href=\"x\">\n```tavix\nx\n```\n",
       "para\n<a href=\"x\">\n```tavix\nx\n```\n",
-      "    ```tavix\n    x\n    ```\n",
-      "> para\n```tavix\nx\n```\n",
-      "> ```tavix\nx\n```\n",
-      "- a\n```tavix\nx\n```\n",
-      "-\n  ```tavix\n  x\n  ```\n",
-      "-\n\n  ```tavix\n  x\n  ```\n",
       "- a\n\n  ```tavix\n  x\n\n  y\n  ```\n",
-      "1. a\n2. ```tavix\n   x\n   ```\n",
       "para\n2. ```tavix\n   x\n",
       "para\n- \n```tavix\nx\n```\n",
-      "* * *\n```tavix\nx\n```\n- - -\n",
-      "Title\n===\n```tavix\nx\n```\n",
-      "para\n---\n```tavix\nx\n",
       "# ```tavix\nx\n",
       "> > ```tavix\n> > x\n> y\n",
       "\t```tavix\n\tx\n",

@@ -49,6 +49,17 @@ inline std::string writeFile(const std::string& name, const std::string& text) {
   return path;
 }
 
+// text as a UTF-16 file holds it, its byte-order mark first.
+inline std::string utf16File(const std::u16string& text, bool bigEndian = false) {
+  std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+  for (char16_t unit : text) {
+    const char high = static_cast<char>(unit >> 8);
+    const char low = static_cast<char>(unit & 0xFF);
+    bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+  }
+  return bytes;
+}
+
 inline std::string hostFolder() {
   return executableDirectory().GetStr();
 }

@@ -8,6 +8,7 @@ itself when it is UTF-8, else from its base64 *_bytes member.
 """
 import base64
 import json
+import re
 import shutil
 import subprocess
 import sys
@@ -41,18 +42,7 @@ def exact(obj, key):
 
 def replaced(raw):
     """raw as its text member reads: each byte that is not UTF-8 a U+FFFD."""
-    text, at = "", 0
-    while at < len(raw):
-        for size in (1, 2, 3, 4):
-            try:
-                text += raw[at:at + size].decode("utf-8")
-                at += size
-                break
-            except UnicodeDecodeError:
-                continue
-        else:
-            text, at = text + "\ufffd", at + 1
-    return text
+    return re.sub("[\udc80-\udcff]", "\ufffd", raw.decode("utf-8", "surrogateescape"))
 
 
 failures = []
@@ -94,16 +84,12 @@ expect("error", exact(refused, "error"), b"unknown command n\xffpe")
 # jq reads the same lines to the same bytes: the text as it is, and the
 # base64 member as the command line's base64 tool takes it.
 jq = shutil.which("jq")
-if jq:
-    strings = [l for l in out.splitlines() if '"type": 3' in l]
-    for l in strings:
-        obj = json.loads(l)
-        key = ".value_bytes" if "value_bytes" in obj else ".value"
-        got = subprocess.run([jq, "-j", key], input=l.encode(), capture_output=True).stdout
-        if key == ".value_bytes":
-            got = base64.b64decode(got)
-        expect(f"jq {key} {l}", got, exact(obj, "value"))
-else:
+for l in (l for l in out.splitlines() if jq and '"type": 3' in l):
+    obj = json.loads(l)
+    key = "value_bytes" if "value_bytes" in obj else "value"
+    got = subprocess.run([jq, "-j", "." + key], input=l.encode(), capture_output=True).stdout
+    expect(f"jq {l}", base64.b64decode(got) if key == "value_bytes" else got, exact(obj, "value"))
+if not jq:
     print("jq is not installed: decoded with Python's json only")
 
 for failure in failures:
