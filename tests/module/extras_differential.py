@@ -27,19 +27,8 @@ def some_text(most=8):
 
 
 def quoted(data):
-    """A string as the console's line syntax writes it, every byte exact."""
-    if isinstance(data, str):
-        data = data.encode()
-    out = []
-    for byte in data:
-        char = chr(byte)
-        if char in '"\\':
-            out.append('\\' + char)
-        elif 0x20 <= byte < 0x7f:
-            out.append(char)
-        else:
-            out.append('\\x%02x' % byte)
-    return '"' + ''.join(out) + '"'
+    """A string as the console's line syntax writes it, every byte escaped."""
+    return '"' + ''.join('\\x%02x' % b for b in (data.encode() if isinstance(data, str) else data)) + '"'
 
 
 STAR, ANY = object(), object()

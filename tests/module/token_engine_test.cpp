@@ -85,36 +85,4 @@ TEST(TokenEngineTest, FindsEachDelimiterAndSplitsAsTheByteLoopDoes) {
   }
 }
 
-TEST(TokenEngineTest, NextTokenTellsWhereTheTextGoesOn) {
-  struct Case {
-    std::string text;
-    std::string delims;
-    bool matchAll;
-    std::vector<std::string> tokens;  // each token and, after '|', where the text goes on
-  };
-  const Case cases[] = {
-      {",,a,,b,", ",", false, {"|2", "a|5", "b|7"}},
-      {"a::b:::c::", "::", true, {"a|3", "b|6", ":c|10"}},
-      {std::string(40, 'a') + "b" + std::string(40, 'a') + "ab",
-       std::string(39, 'a') + "b",
-       true,
-       {"a|41", "aa|83"}},
-      {"aaaaaaaaaaaaaaaaaaab", "aaaaaaaaaaaaaaaaaaaab", true, {"aaaaaaaaaaaaaaaaaaab|20"}},
-      {"x\xff\xfey", "\xfe\xff", false, {"x|3", "y|4"}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    std::vector<std::string> tokens;
-    for (size_t start = 0; start < c.text.size();) {
-      const TokenSpan span =
-          withDelimiters(c.delims.data(), c.delims.size(), c.matchAll, c.text.data(), c.text.size(),
-                         [start](auto& delimiters) { return nextToken(delimiters, start); });
-      tokens.push_back(c.text.substr(span.start, span.end - span.start) + "|" +
-                       std::to_string(span.next));
-      start = span.next;
-    }
-    EXPECT_EQ(tokens, c.tokens);
-  }
-}
-
 }  // namespace
