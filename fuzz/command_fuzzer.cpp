@@ -76,6 +76,11 @@ void runOneCall(FuzzedDataProvider& data) {
 
   TArray<LogEntry> log;
   LogCapture capture(log);
+  // Results of up to 2 GiB are right, and slow: such calls are left out, so
+  // that fuzzing stays fast and inside its memory limit.
+  if ((name == "strRepeat" || name == "strPad") && args.count() == 2 &&
+      args[1].getIntValue(-1) > (1 << 20))
+    return;
   if (!command.checkArgSyntax(args, options)) {
     require(log.count() == 0, "argument check logged");
     return;

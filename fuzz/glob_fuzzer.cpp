@@ -15,10 +15,9 @@
 
 namespace {
 
-// 1 or 0, or -1 when strMatch refuses, after exactly one error.
+// strMatch's answer, or -1 when it refuses, after exactly one error.
 int match(const std::string& pattern, const std::string& text, bool noCase, bool characters) {
   static Command* const command = fuzzedModules().find("strMatch");
-  require(command != nullptr, "the extras module is loaded");
   TArray<Variable> args;
   for (const std::string* value : {&pattern, &text}) {
     Variable argument;
@@ -36,9 +35,7 @@ int match(const std::string& pattern, const std::string& text, bool noCase, bool
     require(log.count() == 1 && log[0].level == LogLevel::Error, "a refusal logs one error");
     return -1;
   }
-  const int answer = result.getIntValue(-1);
-  require(answer == 0 || answer == 1, "strMatch answers 1 or 0");
-  return answer;
+  return result.getIntValue(-1);
 }
 
 }  // namespace

@@ -45,6 +45,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
             "a quoted string does not read back");
   }
 
+  // A result of up to 2 GiB is right, and slow: lines that may ask for one
+  // are only read, so that fuzzing stays fast and inside its memory limit.
+  for (int i = 0; i < read.words.count(); ++i) {
+    if (read.words[i].kind == ScriptWord::Integer && read.words[i].number > (1 << 20)) return 0;
+  }
   static FILE* const sink = std::fopen("/dev/null", "wb");
   BufferedWriter out(sink);
   BufferedWriter err(sink);

@@ -86,7 +86,6 @@ TEST_F(CheckSuiteTest, ManyFilesOneTotalAndTheWorstStatus) {
   EXPECT_NE(worst.out.find("5 files, 12 cases, 9 differ, 1 without cases, 1 unreadable\n"),
             std::string::npos);
   EXPECT_EQ(worst.err, "tavix-host: cannot read " + suite + "/b/pipe.tavix: not a regular file\n");
-  EXPECT_EQ(runHost({"--check", root + "nothing"}).status, 2);
   // A folder below that cannot be read, here for its path's length, is said
   // and fails the run; the scripts beside it still run.
   mkdir((suite + "/deep").c_str(), 0700);

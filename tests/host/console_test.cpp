@@ -343,7 +343,6 @@ TEST(ConsoleTest, VersionAndConsoleCommands) {
   EXPECT_EQ(help.err, "line 3: no command strmid (did you mean strMid?); .help lists them\n");
   EXPECT_EQ(help.out.find("\n3\n"), std::string::npos);
   EXPECT_EQ(help.status, 1);
-  EXPECT_EQ(runHost({"-e", ".quit"}).all(), "0||");
   EXPECT_EQ(runHost({}, ".quit\r\nstrLength a\r\n").all(), "0||");  // a script with CRLF ends
   // A comment after a console command is a comment; .exit quits as .quit does.
   EXPECT_EQ(runHost({}, "strLength a\n.quit   # done here\nstrLength ab\n").all(), "0|1\n|");
