@@ -42,7 +42,10 @@ TEST(ConsoleTest, ResultsGoToStandardOutputMessagesToStandardErrorInOrder) {
 TEST(ConsoleTest, UsageAndLoadErrorsExitWithTwo) {
   EXPECT_EQ(runHost({"--module", "/nonexistent/x.hll", "-e", "x"}).all(),
             "2||tavix-host: cannot load /nonexistent/x.hll: No such file or directory\n");
-  EXPECT_EQ(runHost({"--module", hostFolder() + "tavix-host", "-e", "x"}).status, 2);
+  const std::string text =
+      writeFile("text.hll", "not a library\n");  // the loader's reason, the path once
+  EXPECT_EQ(runHost({"--module", text, "-e", "x"}).all(),
+            "2||tavix-host: cannot load " + text + ": file too short\n");
   EXPECT_EQ(runHost({"/nonexistent/x.tavix"}).all(),
             "2||tavix-host: cannot read /nonexistent/x.tavix: No such file or directory\n");
   for (int fault = 0; fault < 4; ++fault) {
@@ -64,6 +67,7 @@ TEST(ConsoleTest, UsageAndLoadErrorsExitWithTwo) {
                                                {"a", "b"},
                                                {"-e", "strLength a", writeFile("script", "")},
                                                {"--junit", "r.xml", "-e", "x"},
+                                               {"--check", "--tap"},
                                                {"--check", "--update", "-"},
                                                {"--color=sometimes"}}) {
     // One line says what is wrong, and where to read the rest.
@@ -295,13 +299,14 @@ TEST(ConsoleTest, MessagesSayWhereAndWhat) {
                 ":5: warning: Couldn't find any string tokens\n" + script +
                 ":6: usage: strLeft \"string\" count; the syntax names 2 arguments, 1 was given\n");
   EXPECT_EQ(
-      runHost(
-          {"-e", "strMid abc x 1", "-e", "nope", "-e", "strLength [\"a\", \"b\", \"c\", \"d\"]"})
+      runHost({"-e", "strMid abc x 1", "-e", "nope", "-e", "strLength [\"a\", \"b\", \"c\", \"d\"]",
+               "-e", "strJoin \"a\" \",\""})
           .err,
       "line 1: usage: strMid \"string\" firstIndex count; argument 2 (firstIndex): an integer "
       "is needed, \"x\" is a string\nline 2: unknown command nope\nline 3: usage: strLength "
       "\"string\"; argument 1 (string): a string is needed, [\"a\", \"b\", \"c\", ...] is an "
-      "array of strings\n");
+      "array of strings\nline 4: usage: strJoin array \"separator\"; argument 1 (array): an array "
+      "of strings is needed, \"a\" is a string\n");
   // A command of a module that is not loaded says which module holds it.
   const std::string folder = hostFolder();
   EXPECT_EQ(runHost({"--module", folder + "TavixStringCmds.hll", "-e", "strUpper a"}).err,

@@ -231,7 +231,6 @@ TEST(PromptTest, CtrlCDropsTheLineAndTheSessionGoesOn) {
 TEST(PromptTest, HistoryIsKeptBetweenSessionsOrSaidOnce) {
   if (!kLineEditing) GTEST_SKIP() << "built without libedit";
   const std::string home = freshFolder();
-  const std::string file = home + ".local/state/tavix/history";
   {
     Terminal first(home);
     first.waitFor("tavix> ");
@@ -243,7 +242,8 @@ TEST(PromptTest, HistoryIsKeptBetweenSessionsOrSaidOnce) {
   std::string lines = "_HiStOrY_V2_\n";
   for (int i = 0; i < 1500; ++i) lines += "strLength\\040x" + std::to_string(i) + "\n";
   std::ofstream(home + "elsewhere", std::ios::binary) << lines;
-  EXPECT_NE(readFile(file).find("strLength\\040abcd"), std::string::npos);
+  EXPECT_NE(readFile(home + ".local/state/tavix/history").find("strLength\\040abcd"),
+            std::string::npos);
   {
     Terminal second(home);
     second.waitFor("tavix> ");

@@ -189,7 +189,7 @@ TEST(MarkdownBlocksTest, ReadsRandomDocumentsAsCmarkDoes) {
   for (int round = 0; round < 20000; ++round) {
     std::string text;
     for (unsigned lines = 3 + pick(10); lines > 0; --lines) {
-      for (unsigned depth = pick(4); depth > 0; --depth)
+      for (unsigned depth = pick(7); depth > 0; --depth)
         text += prefixes[pick(sizeof(prefixes) / sizeof(*prefixes))];
       text += bodies[pick(sizeof(bodies) / sizeof(*bodies))];
       text += '\n';

@@ -76,8 +76,7 @@ for i, raw in enumerate(TEXTS):
     expect(f"error {raw!r}", exact(refused, "error"), b'usage: strFind "string" "subString" index')
 
 # A command name and a log message that are not UTF-8.
-run = subprocess.run([host, "--json"], input=b"n\xffpe\n", capture_output=True)
-refused = json.loads(run.stdout)
+refused = json.loads(subprocess.run([host, "--json"], input=b"n\xffpe\n", capture_output=True).stdout)
 expect("command", exact(refused, "command"), b"n\xffpe")
 expect("error", exact(refused, "error"), b"unknown command n\xffpe")
 
