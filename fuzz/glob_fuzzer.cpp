@@ -51,10 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   text.erase(std::remove(text.begin(), text.end(), '\0'), text.end());  // host strings hold no NUL
 
   const int answer = match(pattern, text, noCase, characters);
-  if (answer == 1) {
-    require(match("*" + pattern + "*", "x" + text + "y", noCase, characters) == 1,
-            "a match stays one with a star and more at either end");
-  }
+  require(answer != 1 || match("*" + pattern + "*", "x" + text + "y", noCase, characters) == 1,
+          "a match stays one with a star and more at either end");
   std::string escaped;
   for (char c : text) escaped += std::string("\\") + c;
   const int itself = match(escaped, text, noCase, characters);

@@ -55,12 +55,9 @@ void NoteUpdates::endFile(const char* failure) {
   apply(text);
   ByteBuffer bytes;
   HString reason;
-  if (!encodeScriptText(m_script, text, bytes)) {
-    reason = "it holds text that is not valid UTF-16";
-  } else {
-    rewriteFile(m_path, bytes.data(), bytes.size(), reason);
-  }
-  if (!reason.IsEmpty()) {
+  const bool encoded = encodeScriptText(m_script, text, bytes);
+  if (!encoded) reason = "it holds text that is not valid UTF-16";
+  if (!encoded || !rewriteFile(m_path, bytes.data(), bytes.size(), reason)) {
     m_failed = true;
     reportError(m_err, "cannot update", m_path, reason);
     return;

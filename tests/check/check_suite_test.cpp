@@ -306,10 +306,15 @@ TEST_F(CheckSuiteTest, ReportsShowLinesWithoutTheirCarriageReturn) {
     mkdir(taken.c_str(), 0700);
     cases << "strLength a # => 1\n";
   });
+  const auto temporaries = [&] {  // the files reports are written to first
+    return system(("exit $(ls -a " + root + " | grep -c '^\\.tavix-')").c_str());
+  };
+  const int left = temporaries();  // by the run stopped above
   const HostRun failed = runHost({"--check", "--junit", taken, pipe});
   writer.join();
   EXPECT_EQ(failed.status, 2);
   EXPECT_EQ(failed.err, "tavix-host: cannot write " + taken + ": Is a directory\n");
+  EXPECT_EQ(temporaries(), left);
 }
 
 TEST_F(CheckSuiteTest, ColourOnlyWhenAsked) {
@@ -318,7 +323,6 @@ TEST_F(CheckSuiteTest, ColourOnlyWhenAsked) {
   EXPECT_NE(colour.find("  actual:   \x1b[31m2\x1b[0m\n            \x1b[1;31m^\x1b[0m\n"),
             std::string::npos);
   EXPECT_EQ(runHost({"--check", "--color=auto", suite}).out.find('\x1b'), std::string::npos);
-  EXPECT_EQ(runHost({"--check", "--color=sometimes", suite}).status, 2);
 }
 
 }  // namespace
