@@ -125,11 +125,51 @@ bool FileReplacement::commit(const char* bytes, size_t length, HString& reason) 
 
 #else
 #include <fcntl.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
+
+// The temporary files now in being. A signal that ends the process (Ctrl-C,
+// a hang-up, a CI job's timeout) removes them first, so that an interrupted
+// run leaves nothing of its own in the user's folders.
+const char* volatile g_pending[8];
+
+void removePendingAndEnd(int signalNumber) {
+  for (const char* path : g_pending) {
+    if (path != nullptr) unlink(path);
+  }
+  signal(signalNumber, SIG_DFL);
+  raise(signalNumber);
+}
+
+// Catches the ending signals that nothing else has claimed: the prompt's
+// own Ctrl-C handling stays.
+void removePendingOnSignals() {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  static const int kEnding[] = {SIGHUP, SIGINT, SIGQUIT, SIGTERM, SIGALRM};
+  for (int signalNumber : kEnding) {
+    struct sigaction now {};
+    if (sigaction(signalNumber, nullptr, &now) != 0 || now.sa_handler != SIG_DFL) continue;
+    struct sigaction removing {};
+    removing.sa_handler = removePendingAndEnd;
+    sigaction(signalNumber, &removing, nullptr);
+  }
+}
+
+// Puts path in a free slot of the pending files, or takes it out.
+void setPending(const char* path, bool pending) {
+  for (const char* volatile& slot : g_pending) {
+    if (slot == (pending ? nullptr : path)) {
+      slot = pending ? path : nullptr;
+      return;
+    }
+  }
+}
 
 bool writeAll(int descriptor, const char* bytes, size_t length) {
   while (length > 0) {
@@ -161,7 +201,10 @@ FileReplacement::~FileReplacement() {
 void FileReplacement::discard() {
   if (m_descriptor >= 0) close(m_descriptor);
   m_descriptor = -1;
-  if (!m_temporary.IsEmpty()) unlink(m_temporary);
+  if (!m_temporary.IsEmpty()) {
+    unlink(m_temporary);
+    setPending(m_temporary, false);
+  }
   m_temporary.Empty();
 }
 
@@ -191,12 +234,14 @@ bool FileReplacement::begin(const char* path, bool mustExist, HString& reason) {
     return false;
   }
   m_temporary.Format("%s/.tavix-XXXXXX", folderOf(m_target).GetStr());
+  removePendingOnSignals();
   m_descriptor = mkstemp(const_cast<char*>(m_temporary.GetStr()));
   if (m_descriptor < 0) {
     reason = strerror(errno);
     m_temporary.Empty();
     return false;
   }
+  setPending(m_temporary, true);
   return true;
 }
 
@@ -218,6 +263,7 @@ bool FileReplacement::commit(const char* bytes, size_t length, HString& reason) 
     discard();
     return false;
   }
+  setPending(m_temporary, false);
   m_temporary.Empty();
   // The rename itself reaches the disk with its folder.
   const int folder = open(folderOf(m_target), O_RDONLY | O_DIRECTORY);

@@ -290,7 +290,8 @@ TEST_F(CheckSuiteTest, ReportsShowLinesWithoutTheirCarriageReturn) {
   EXPECT_NE(readFile(tap).find("crlf.tavix:1 strLength ab\n"), std::string::npos);
   EXPECT_NE(readFile(xml).find("case: strLength ab\n"), std::string::npos);
   EXPECT_EQ((readFile(xml) + readFile(tap)).find('\r'), std::string::npos);
-  // Stopped while it waits on a pipe nobody writes, the run leaves the last report as it was.
+  // Stopped by a signal while it waits on a pipe nobody writes, the run
+  // leaves the last report as it was.
   const std::string pipe = root + "cases.pipe";
   mkfifo(pipe.c_str(), 0600);
   HostStart stopped;
@@ -306,15 +307,12 @@ TEST_F(CheckSuiteTest, ReportsShowLinesWithoutTheirCarriageReturn) {
     mkdir(taken.c_str(), 0700);
     cases << "strLength a # => 1\n";
   });
-  const auto temporaries = [&] {  // the files reports are written to first
-    return system(("exit $(ls -a " + root + " | grep -c '^\\.tavix-')").c_str());
-  };
-  const int left = temporaries();  // by the run stopped above
   const HostRun failed = runHost({"--check", "--junit", taken, pipe});
   writer.join();
   EXPECT_EQ(failed.status, 2);
   EXPECT_EQ(failed.err, "tavix-host: cannot write " + taken + ": Is a directory\n");
-  EXPECT_EQ(temporaries(), left);
+  // Neither run leaves the temporary file its report was written to.
+  EXPECT_NE(system(("ls -a " + root + " | grep -q '^\\.tavix-'").c_str()), 0);
 }
 
 TEST_F(CheckSuiteTest, ColourOnlyWhenAsked) {
