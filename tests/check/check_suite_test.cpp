@@ -150,7 +150,7 @@ TEST_F(CheckSuiteTest, UpdateRewritesOnlyTheNotes) {
   // A file whose notes all hold is never written, not even with the same bytes.
   struct stat unchanged;
   stat(page.c_str(), &unchanged);
-  EXPECT_EQ(runHost({"--check", "--update", page}).status, 0);
+  EXPECT_EQ(runHost({"--check", "--update", page}).all(), "0|" + page + ": 8 cases as expected\n|");
   EXPECT_EQ(stat(page.c_str(), &status), 0);
   EXPECT_EQ(status.st_ino, unchanged.st_ino);
   const HostRun again = runHost({"--check", script, page});
