@@ -394,6 +394,7 @@ TEST(ConsoleTest, ScriptsInUtf16AreReadAsText) {
   const std::string edge =
       writeFile("edge.tavix", utf16File(std::u16string(32766, u'#') + u"\xd800x\nstrLength ab\n"));
   EXPECT_EQ(runHost({edge}).all(), "1|2\n|" + edge + ":1: the line is not valid UTF-16\n");
+  EXPECT_EQ(runHost({writeFile("mark.tavix", "\xFE\xFF")}).all(), "0||");  // the mark alone
   const std::string unmarked = writeFile("unmarked.tavix", std::string("s\0t\0\n", 5));
   EXPECT_EQ(runHost({unmarked}).err, unmarked + ":1: a line cannot hold a NUL byte\n");
 }

@@ -175,11 +175,13 @@ TEST(PromptTest, GreetsRunsEachLineAndCompletesNamesFromTheRegistration) {
   EXPECT_NE(terminal.waitFor("strLeft  strLength").size(), 0u);
   terminal.type("ngth x\r");
   terminal.waitFor("\n1\ntavix> ");
+  terminal.type("strPa\t\"a\" 3\r");  // the last command of the last module completes too
+  terminal.waitFor("\"a  \"\ntavix> ");
   terminal.type("strTo\t \"a b\"\r");  // strTok and strTokArray: their common part is put in
   terminal.waitFor("\"a\"\ntavix> ");
   terminal.type("  strCompare -n\ta A\r");
   EXPECT_NE(terminal.waitFor("\n0\ntavix> ").find("strCompare -noCase a A"), std::string::npos);
-  terminal.type("\x1b[A\x1b[A\x1b[A\x1b[A\r");  // four lines back: strLength "abc"
+  terminal.type("\x1b[A\x1b[A\x1b[A\x1b[A\x1b[A\r");  // five lines back: strLength "abc"
   terminal.waitFor("\n3\ntavix> ");
   terminal.type(".he\t strLength\r");  // console commands complete too
   terminal.waitFor("Get Length of HString");
