@@ -156,12 +156,12 @@ TEST_F(CheckSuiteTest, UpdateRewritesOnlyTheNotes) {
   const HostRun again = runHost({"--check", script, page});
   EXPECT_NE(again.out.find("a.tavix: 2 of 7 cases differ\n"), std::string::npos);
   EXPECT_NE(again.out.find("forms.md: 8 cases as expected\n"), std::string::npos);
-  // A UTF-16 file stays UTF-16, its mark, line ends and pairs as they were;
+  // A UTF-16 file (big-endian here) stays UTF-16, its mark, line ends and pairs as they were;
   // one holding a lone surrogate is not rewritten at all.
   const std::u16string pairs = u"strLeft \"\U00010000\U0001F600\" 8 # => ";
-  const std::string wide = put("suite/wide.tavix", utf16File(pairs + u"9\r\n"));
+  const std::string wide = put("suite/wide.tavix", utf16File(pairs + u"9\r\n", true));
   EXPECT_EQ(runHost({"--check", "--update", wide}).status, 0);
-  EXPECT_EQ(readFile(wide), utf16File(pairs + u"\"\U00010000\U0001F600\"\r\n"));
+  EXPECT_EQ(readFile(wide), utf16File(pairs + u"\"\U00010000\U0001F600\"\r\n", true));
   // So is one ending in half a unit, here where a read block begins.
   const std::string lone = utf16File(u"# \xdc00\nstrLength a # => 9\n");
   const std::string halfUnit =

@@ -90,6 +90,7 @@ TEST(MarkdownBlocksTest, ReadsProseAsCmarkDoes) {
       "123456789. ```tavix\n           x\n",
       "para\n</div >\n```tavix\nx\n```\n",
       "para\n<div/>\n```tavix\nx\n```\n",
+      "<b c=>\n```tavix\nx\n```\n",  // no tag: an attribute needs a value
       ">\t>~~~tavix\n> >x\n",
       "***\n10. x\n    ```tavix\n    y\n",
   };
