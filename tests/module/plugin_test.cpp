@@ -126,6 +126,7 @@ TEST_F(PluginTest, CommandsDeclareWhatOnlyAHostSees) {
     int index = -1;
     Variable::VarType type = Variable::TypeInt;
     EXPECT_EQ(c->getOptionSyntax(nullptr, index, type), 0);
+    EXPECT_EQ(c->getOption(c->getNumOptions()), nullptr);
     for (int o = 0; o < c->getNumOptions(); ++o) {
       EXPECT_EQ(c->getOptionSyntax(c->getOption(o)->getName(), index, type), 1);
       EXPECT_EQ(index, o);
