@@ -22,15 +22,18 @@ for finder in "-DCMAKE_PREFIX_PATH=$work/sdk" "-DTAVIXCORE_ROOT=$work/sdk"; do
   module="$work/module${finder%%=*}"
   cmake -S module -B "$module" "${configure[@]}" "$finder" >/dev/null
   cmake --build "$module" >/dev/null
+  modules=(--module "$module/TavixStringCmds.hll" --module "$module/TavixStringExtras.hll")
   for cases in tests/cases/*.tavix; do
-    "${host[@]}" --module "$module/TavixStringCmds.hll" --check "$cases" >/dev/null ||
-      { "${host[@]}" --module "$module/TavixStringCmds.hll" --check "$cases"; exit 1; }
+    "${host[@]}" "${modules[@]}" --check "$cases" >/dev/null ||
+      { "${host[@]}" "${modules[@]}" --check "$cases"; exit 1; }
   done
-  if [ "$platform" = windows ]; then
-    bash tests/module/import_audit.sh pe "$module/TavixStringCmds.hll" tests/expected/imports.txt
-  else
-    bash tests/module/import_audit.sh elf "$module/TavixStringCmds.hll" "$work/sdk/lib/TavixCore.so" \
-      tests/expected/imports.txt
-  fi
+  for name in TavixStringCmds TavixStringExtras; do
+    if [ "$platform" = windows ]; then
+      bash tests/module/import_audit.sh pe "$module/$name.hll" tests/expected/imports.txt
+    else
+      bash tests/module/import_audit.sh elf "$module/$name.hll" "$work/sdk/lib/TavixCore.so" \
+        tests/expected/imports.txt
+    fi
+  done
 done
 echo "the module alone ($platform): every script case as expected, with both ways of finding the SDK"
