@@ -353,6 +353,9 @@ TEST(PromptTest, ColourAtATerminalUnlessNoColorIsSet) {
 // to start.
 #if !defined(__SANITIZE_ADDRESS__)  // a memory limit leaves no room for the shadow memory
 TEST(PromptTest, StartingShortOfMemoryEndsWithAMessage) {
+#if defined(TAVIX_COVERAGE_BUILD)
+  GTEST_SKIP() << "the coverage runtime needs memory at exit to write its counts";
+#endif
   const std::string home = freshFolder();
   const auto start = [&home](rlim_t kib) {
     Terminal terminal(home, home, "xterm", {}, kib << 10);
