@@ -26,9 +26,10 @@
 namespace {
 
 std::string freshFolder() {
-  std::string name = ::testing::TempDir() + "prompt_test_XXXXXX";
-  if (mkdtemp(name.data()) == nullptr) std::abort();
-  return name + "/";
+  static int made = 0;
+  const std::string name = privateFolder() + "home" + std::to_string(++made) + "/";
+  mkdir(name.c_str(), 0700);
+  return name;
 }
 
 // Line editing, completion and history come with libedit; a console built

@@ -33,12 +33,14 @@ inline std::string readFile(const std::string& path) {
   return text.str();
 }
 
-// A folder of this run's own, so that tests running side by side share no file.
+// A folder of this run's own, so that tests running side by side share no
+// file; it goes, with all in it, when the test program ends, pass or fail.
 inline std::string privateFolder() {
-  static const std::string folder = [] {
+  static const std::string& folder = *[] {
     std::string name = ::testing::TempDir() + "tavix_test_XXXXXX";
     if (mkdtemp(name.data()) == nullptr) std::abort();
-    return name + "/";
+    std::atexit([] { std::system(("rm -rf '" + privateFolder() + "'").c_str()); });
+    return new std::string(name + "/");  // kept past the static destructors, for the removal
   }();
   return folder;
 }
